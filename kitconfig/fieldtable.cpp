@@ -1,0 +1,34 @@
+// Build-time checks of the field table's invariants: a wrong row here would misplace a
+// value in every kit file, so the compiler refuses it.
+#include "kitconfig/fieldtable.h"
+
+namespace vestora {
+namespace {
+
+constexpr bool rowsAreAPermutation() {
+    std::array<bool, kKitFieldCount + 1> seen{};
+    for (const KitField& field : kKitFields) {
+        if (field.row < 1 || field.row > static_cast<int>(kKitFieldCount) || seen[field.row]) {
+            return false;
+        }
+        seen[field.row] = true;
+    }
+    return true;
+}
+
+constexpr int countOf(FieldKind kind) {
+    int count = 0;
+    for (const KitField& field : kKitFields) {
+        count += field.kind == kind ? 1 : 0;
+    }
+    return count;
+}
+
+static_assert(rowsAreAPermutation());
+static_assert(countOf(FieldKind::List) == 18 && countOf(FieldKind::Colour) == 7);
+static_assert(kKitFields[0].valueOffset == 14 && kKitFields[0].readWidths().size() == 3);
+static_assert(kKitFields[11].key == "tight" && kKitFields[11].valueOffset == 8);
+static_assert(kKitFields[24].readWidths().size() == 1 && kKitFields[24].readWidths()[0] == 6);
+
+} // namespace
+} // namespace vestora
