@@ -1,0 +1,23 @@
+#include "app/errorreporter.h"
+
+#include <QMessageBox>
+
+namespace vestora {
+namespace {
+
+ErrorReporter& currentReporter() {
+    static ErrorReporter reporter = [](QWidget* parent, const QString& message) {
+        QMessageBox::warning(parent, QStringLiteral("Vestora by Talvex"), message);
+    };
+    return reporter;
+}
+
+} // namespace
+
+void reportError(QWidget* parent, const QString& message) { currentReporter()(parent, message); }
+
+ErrorReporter replaceErrorReporter(ErrorReporter reporter) {
+    return std::exchange(currentReporter(), std::move(reporter));
+}
+
+} // namespace vestora
