@@ -1,0 +1,139 @@
+#include "update/fetchurltext.h"
+
+#include "httptestserver.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace vestora {
+namespace {
+
+using test::CannedResponse;
+using test::httpResponse;
+using test::HttpTestServer;
+using namespace std::chrono_literals;
+using namespace std::string_literals;
+
+std::string bytes(std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        text += static_cast<char>('a' + i % 26);
+    }
+    return text;
+}
+
+TEST(FetchUrlText, ReturnsTheBodyAsItArrived) {
+    struct Case {
+        const char* what;
+        CannedResponse response;
+        std::string text;
+    };
+    const std::string reply600 = httpResponse(200, bytes(600));
+    const std::string eightBit = "\xE9\x00\xFF!"s;
+    const Case cases[] = {
+        {"version", {{httpResponse(200, "0.3")}}, "0.3"},
+        {"line end kept", {{httpResponse(200, "0.3\r\n")}}, "0.3\r\n"},
+        {"256 bytes", {{httpResponse(200, bytes(256))}}, bytes(256)},
+        {"600 bytes in pieces",
+         {{reply600.substr(0, 150), reply600.substr(150, 300), reply600.substr(450)}},
+         bytes(600)},
+        {"empty body", {{httpResponse(200, "")}}, ""},
+        {"error status with a page",
+         {{httpResponse(404, "<h1>Not Found</h1>")}},
+         "<h1>Not Found</h1>"},
+        {"8-bit bytes and NUL untouched", {{httpResponse(200, eightBit)}}, eightBit},
+        {"no length, ends at close", {{"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n0.3"}}, "0.3"},
+        {"chunked",
+         {{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n0.\r\n",
+           "1\r\n3\r\n0\r\n\r\n"}},
+         "0.3"},
+        {"broken off part-way",
+         {{"HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\n0.3"}},
+         "0.3"},
+    };
+    for (const Case& c : cases) {
+        HttpTestServer server([&](const std::string&) { return c.response; });
+        EXPECT_EQ(FetchUrlText(server.url("/Apps/Vestora.txt")), c.text) << c.what;
+    }
+}
+
+TEST(FetchUrlText, SendsOneGetWithItsUserAgentAndPath) {
+    HttpTestServer server(HttpTestServer::answering("0.3"));
+    ASSERT_EQ(FetchUrlText(server.url("/Apps/Vestora.txt")), "0.3");
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].substr(0, 4), "GET ");
+    EXPECT_EQ(HttpTestServer::pathOf(requests[0]), "/Apps/Vestora.txt");
+    EXPECT_EQ(HttpTestServer::userAgentOf(requests[0]), "vb wininet");
+}
+
+TEST(FetchUrlText, FollowsRedirects) {
+    HttpTestServer server([](const std::string& request) {
+        if (HttpTestServer::pathOf(request) == "/Apps/Vestora.txt") {
+            return CannedResponse{{httpResponse(302, "moved", "Location: /moved/Vestora.txt\r\n")}};
+        }
+        return CannedResponse{{httpResponse(200, "0.4")}};
+    });
+    EXPECT_EQ(FetchUrlText(server.url("/Apps/Vestora.txt")), "0.4");
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(HttpTestServer::pathOf(requests[1]), "/moved/Vestora.txt");
+    EXPECT_EQ(HttpTestServer::userAgentOf(requests[1]), "vb wininet");
+}
+
+TEST(FetchUrlText, IsEmptyWhenNothingCanBeFetched) {
+    const auto local = std::filesystem::temp_directory_path() / "vestora-fetch-local.txt";
+    std::ofstream(local) << "local file";
+    const std::string urls[] = {
+        "http://127.0.0.1:" + std::to_string(test::closedPort()) + "/Apps/Vestora.txt",
+        "not a url",
+        "",
+        "file://" + local.string(),
+    };
+    for (const std::string& url : urls) {
+        EXPECT_EQ(FetchUrlText(url), "") << url;
+    }
+    std::filesystem::remove(local);
+}
+
+TEST(FetchUrlText, IgnoresProxySettings) {
+    HttpTestServer proxy(HttpTestServer::answering("from the proxy"));
+    HttpTestServer server(HttpTestServer::answering("0.3"));
+    const std::string proxyUrl = proxy.url("");
+    ::setenv("http_proxy", proxyUrl.c_str(), 1);
+    ::setenv("ALL_PROXY", proxyUrl.c_str(), 1);
+    const std::string text = FetchUrlText(server.url("/Apps/Vestora.txt"));
+    ::unsetenv("http_proxy");
+    ::unsetenv("ALL_PROXY");
+    EXPECT_EQ(text, "0.3");
+    EXPECT_TRUE(proxy.requests().empty());
+}
+
+TEST(FetchUrlText, KeepsAtMostTheCapOfALongBody) {
+    const std::string body = bytes(200 * 1024);
+    HttpTestServer server(HttpTestServer::answering(body));
+    const std::string text = FetchUrlText(server.url("/Apps/Vestora.txt"));
+    EXPECT_EQ(text, body.substr(0, 64 * 1024));
+
+    HttpTestServer small(HttpTestServer::answering("0123456789"));
+    EXPECT_EQ(FetchUrlText(small.url("/"), {.maxBodyBytes = 4}), "0123");
+    EXPECT_EQ(FetchUrlText(small.url("/"), {.maxBodyBytes = 10}), "0123456789");
+}
+
+TEST(FetchUrlText, GivesUpOnAStalledServerKeepingWhatArrived) {
+    HttpTestServer server([](const std::string&) {
+        return CannedResponse{{"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n0.3"}, true};
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(FetchUrlText(server.url("/Apps/Vestora.txt"), {.total = 300ms}), "0.3");
+    // A bound, not a speed claim: the stall lasts until the server is destroyed.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+}
+
+} // namespace
+} // namespace vestora
