@@ -1,0 +1,50 @@
+#!/bin/sh
+# Renders the program's pictures from the SVG sources in src/ and checks that
+# each PNG has the size the windows expect and 8-bit RGBA pixels, since the
+# image control draws them with their transparency.
+set -eu
+cd "$(dirname "$0")"
+
+render() { # source width height output
+    rsvg-convert --width="$2" --height="$3" --output="$4" "src/$1"
+}
+
+render icon_small.svg 16 16 icon_16.png
+render icon_small.svg 24 24 icon_24.png
+for size in 32 48 64 128; do
+    render icon.svg "$size" "$size" "icon_$size.png"
+done
+render placeholder.svg 2048 2048 placeholder.png
+render about_logo1.svg 150 107 about_logo1.png
+render about_logo2.svg 236 122 about_logo2.png
+
+if command -v optipng >/dev/null 2>&1; then
+    optipng -quiet -o5 ./*.png
+fi
+
+python3 - ./*.png <<'PY'
+import struct, sys
+expected = {
+    "icon_16.png": (16, 16), "icon_24.png": (24, 24), "icon_32.png": (32, 32),
+    "icon_48.png": (48, 48), "icon_64.png": (64, 64), "icon_128.png": (128, 128),
+    "placeholder.png": (2048, 2048),
+    "about_logo1.png": (150, 107), "about_logo2.png": (236, 122),
+}
+failed = False
+for path in sys.argv[1:]:
+    name = path.rsplit("/", 1)[-1]
+    with open(path, "rb") as f:
+        head = f.read(33)
+    if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        print(f"{name}: not a PNG file"); failed = True; continue
+    width, height, depth, colour = struct.unpack(">IIBB", head[16:26])
+    if (width, height) != expected.get(name, (width, height)) or depth != 8 or colour != 6:
+        print(f"{name}: {width}x{height}, bit depth {depth}, colour type {colour};"
+              f" expected {expected.get(name)} 8-bit RGBA")
+        failed = True
+missing = set(expected) - {p.rsplit("/", 1)[-1] for p in sys.argv[1:]}
+for name in sorted(missing):
+    print(f"{name}: missing"); failed = True
+sys.exit(1 if failed else 0)
+PY
+echo "Pictures rendered."
