@@ -1,0 +1,273 @@
+#include "kitconfig/kitvalues.h"
+
+#include "kitconfig/configtext.h"
+#include "kitconfig/fieldreader.h"
+#include "kitconfig/listeditorrule.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace vestora {
+namespace {
+
+std::size_t indexOf(std::string_view key) {
+    for (std::size_t i = 0; i < kKitFieldCount; ++i) {
+        if (kKitFields[i].key == key) {
+            return i;
+        }
+    }
+    throw std::logic_error("no such key");
+}
+
+std::string joinLines(const std::vector<std::string>& lines, std::string_view lineEnd,
+                      bool finalLineEnd) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        text += lines[i];
+        if (i + 1 < lines.size() || finalLineEnd) {
+            text += lineEnd;
+        }
+    }
+    return text;
+}
+
+// The loader's road from a kit file's bytes to the editors.
+EditorTexts loadFile(std::string_view file, const EditorTexts& before) {
+    return loadedEditorTexts(configurationText(readFields(file)), before);
+}
+
+// The saver's road from the template file's bytes to the kit file's bytes.
+std::string saveWith(std::string_view templateFile, const EditorTexts& texts) {
+    return kitFileText(filledTemplate(templateText(readFields(templateFile)), texts));
+}
+
+struct LoadCase {
+    const char* name;
+    std::vector<std::string> lines;
+    std::string key;
+    std::string before;
+    std::string after;
+};
+
+struct LineEnds {
+    const char* name;
+    std::string_view lineEnd;
+    bool finalLineEnd;
+};
+
+// Cases print as their names, not as bytes, in test listings.
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+void PrintTo(const LineEnds& ends, std::ostream* os) {
+    *os << ends.name;
+}
+
+class LoaderCases : public ::testing::TestWithParam<std::tuple<LoadCase, LineEnds>> {};
+
+TEST_P(LoaderCases, SetsTheEditorFromTheKitFile) {
+    const auto& [c, ends] = GetParam();
+    EditorTexts before;
+    before[indexOf(c.key)] = c.before;
+    const EditorTexts after = loadFile(joinLines(c.lines, ends.lineEnd, ends.finalLineEnd), before);
+    EXPECT_EQ(after[indexOf(c.key)], c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loader, LoaderCases,
+    ::testing::Combine(
+        ::testing::Values(
+            LoadCase{"ShirtModel12MidFile",
+                     {"short.model = 3", "shirt.model = 12", "collar = 4"},
+                     "shirt.model",
+                     "",
+                     "12"},
+            LoadCase{
+                "ShirtModel255", {"shirt.model = 255", "collar = 4"}, "shirt.model", "", "255"},
+            LoadCase{"ShirtModel300ReadsAs30", {"shirt.model = 300"}, "shirt.model", "", "30"},
+            LoadCase{"Collar76ReadsAs7", {"collar = 76", "tight = 1"}, "collar", "3", "7"},
+            LoadCase{"ShortModel11ReadsAs1", {"short.model = 11"}, "short.model", "3", "1"},
+            LoadCase{"Collar05ReadsAs0", {"collar = 05"}, "collar", "3", "0"},
+            LoadCase{"CollarMinus1Keeps", {"collar = -1", "tight = 1"}, "collar", "3", "3"},
+            LoadCase{"Tight5Keeps", {"tight = 5"}, "tight", "0", "0"},
+            LoadCase{"Tight10ReadsAs1", {"tight = 10"}, "tight", "0", "1"},
+            LoadCase{"FrontNumberY7BeforeMoreLines",
+                     {"front.number.y = 7", "name.y = 2"},
+                     "front.number.y",
+                     "",
+                     "7"},
+            LoadCase{"FrontNumberY12",
+                     {"front.number.y = 12", "name.y = 2"},
+                     "front.number.y",
+                     "",
+                     "12"},
+            LoadCase{"NoBlanksAroundEqualsKeeps", {"collar=5", "name.y = 2"}, "collar", "3", "3"},
+            LoadCase{"CapitalKeyIsAbsent", {"Collar = 5"}, "collar", "3", "3"},
+            LoadCase{"KeyMissingKeeps", {"collar = 4"}, "name.y", "7", "7"},
+            LoadCase{"LastLineCollarEqualsClears", {"name.y = 2", "collar ="}, "collar", "3", ""},
+            LoadCase{"LastLineCollarEqualsBlankClears", {"collar = "}, "collar", "3", ""},
+            LoadCase{"LeadingBlanksDropped", {"   collar = 12"}, "collar", "", "12"},
+            LoadCase{"FirstOfTwoLinesCounts", {"collar = 4", "collar = 9"}, "collar", "", "4"},
+            LoadCase{"TightnessBeforeTightReadsTight",
+                     {"tightness = 3", "tight = 1"},
+                     "tight",
+                     "0",
+                     "1"},
+            LoadCase{"TightnessBeforeTightReadsTightness",
+                     {"tightness = 3", "tight = 1"},
+                     "tightness",
+                     "",
+                     "3"},
+            LoadCase{"KeyInsideANoteIgnored",
+                     {"# collar colour from the home kit", "collar = 12"},
+                     "collar",
+                     "",
+                     "12"},
+            LoadCase{"LongerKeyIgnored",
+                     {"shirt.model.old = 5", "shirt.model = 12"},
+                     "shirt.model",
+                     "",
+                     "12"},
+            LoadCase{
+                "ColourSixCharacters", {"short.color = FF0000AA"}, "short.color", "", "FF0000"},
+            LoadCase{"ColourKeptAsWritten",
+                     {"team.color1 = 00ff00", "tight = 1"},
+                     "team.color1",
+                     "",
+                     "00ff00"},
+            LoadCase{"ShortColourStopsAtLineEnd",
+                     {"short.color = FFF", "socks.color = 00FF00"},
+                     "short.color",
+                     "",
+                     "FFF"},
+            LoadCase{
+                "EmptyColourValue", {"short.color = ", "tight = 1"}, "short.color", "AAAAAA", ""},
+            LoadCase{"ColourMissingKeeps", {"collar = 4"}, "team.color2", "123456", "123456"},
+            LoadCase{"EightBitColourBytes",
+                     {"socks.color = \xe9\xe9\xe9\xe9\xe9\xe9"},
+                     "socks.color",
+                     "",
+                     "\xe9\xe9\xe9\xe9\xe9\xe9"}),
+        ::testing::Values(LineEnds{"CrLf", "\r\n", true}, LineEnds{"Lf", "\n", true},
+                          LineEnds{"Cr", "\r", true}, LineEnds{"NoFinalLineEnd", "\r\n", false})),
+    [](const auto& param) {
+        return std::string(std::get<0>(param.param).name) + "_" + std::get<1>(param.param).name;
+    });
+
+struct SaveCase {
+    const char* name;
+    std::string templateFile;
+    std::vector<std::pair<std::string, std::string>> texts;
+    std::string file;
+};
+
+void PrintTo(const SaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SaverCases : public ::testing::TestWithParam<SaveCase> {};
+
+TEST_P(SaverCases, WritesTheFilledTemplate) {
+    const SaveCase& c = GetParam();
+    EditorTexts texts;
+    for (const auto& [key, text] : c.texts) {
+        texts[indexOf(key)] = text;
+    }
+    EXPECT_EQ(saveWith(c.templateFile, texts), c.file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saver, SaverCases,
+    ::testing::Values(SaveCase{"TwoPlaceholders",
+                               "shirt.model\r\nshort.model\r\n",
+                               {{"shirt.model", "12"}, {"short.model", "3"}},
+                               "\r\nshirt.model = 12\r\nshort.model = 3\r\n"},
+                      SaveCase{"TightThenTightness",
+                               "tight\r\ntightness\r\n",
+                               {{"tight", "1"}, {"tightness", "3"}},
+                               "\r\ntight = 1\r\ntightness = 3\r\n"},
+                      SaveCase{"TightnessThenTight",
+                               "tightness\r\ntight\r\n",
+                               {{"tight", "1"}, {"tightness", "3"}},
+                               "\r\ntightness = 3\r\ntight = 1\r\n"},
+                      SaveCase{"CollarTwice",
+                               "collar\r\ncollar\r\n",
+                               {{"collar", "12"}},
+                               "\r\ncollar = 12\r\ncollar = 12\r\n"},
+                      SaveCase{"NothingLoadedYet",
+                               "collar\r\nshort.color\r\n",
+                               {},
+                               "\r\ncollar = \r\nshort.color = \r\n"},
+                      SaveCase{"OtherLinesAndEmptyLinesKept",
+                               "Kit settings\r\n\r\n  collar\n",
+                               {{"collar", "7"}},
+                               "\r\nKit settings\r\n\r\ncollar = 7\r\n"},
+                      SaveCase{"KeyNameInAColourBoxNotReplaced",
+                               "shirt.color1\r\nteam.color2\r\n",
+                               {{"shirt.color1", "team.color2"}, {"team.color2", "00FF00"}},
+                               "\r\nshirt.color1 = team.color2\r\nteam.color2 = 00FF00\r\n"},
+                      SaveCase{"EightBitTextKept",
+                               "socks.color",
+                               {{"socks.color", "\xe9x\xff"}},
+                               "\r\nsocks.color = \xe9x\xff\r\n"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+std::string installedTemplate() {
+    std::ifstream in(VESTORA_SOURCE_DIR "/Temp/config.txt", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(InstalledTemplate, HoldsEachKeyOnceAsAPlaceholderTightFirst) {
+    std::vector<std::string> fields = readFields(installedTemplate());
+    const auto position = [&](std::string_view key) {
+        return std::find(fields.begin(), fields.end(), key) - fields.begin();
+    };
+    EXPECT_LT(position("tight"), position("tightness"));
+    std::vector<std::string> keys;
+    for (const KitField& field : kKitFields) {
+        keys.emplace_back(field.key);
+    }
+    std::sort(fields.begin(), fields.end());
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(fields, keys);
+}
+
+// Save then load gives back every value, whatever the values and whatever the order of the
+// lines in the file.
+TEST(RoundTrip, SaveThenLoadGivesTheSameValues) {
+    std::mt19937 random(20240611);
+    const std::string colourCharacters = "0123456789ABCDEFabcdef #\xe9\xff";
+    const auto randomTexts = [&] {
+        EditorTexts texts;
+        for (std::size_t i = 0; i < kKitFieldCount; ++i) {
+            const KitField& field = kKitFields[i];
+            if (field.isList()) {
+                texts[i] =
+                    std::to_string(std::uniform_int_distribution<int>(0, field.maximum)(random));
+            } else {
+                const auto length = std::uniform_int_distribution<std::size_t>(0, 6)(random);
+                for (std::size_t n = 0; n < length; ++n) {
+                    texts[i] += colourCharacters[std::uniform_int_distribution<std::size_t>(
+                        0, colourCharacters.size() - 1)(random)];
+                }
+            }
+        }
+        return texts;
+    };
+    std::vector<std::string> lines = readFields(installedTemplate());
+    for (int round = 0; round < 300; ++round) {
+        std::shuffle(lines.begin(), lines.end(), random);
+        const EditorTexts saved = randomTexts();
+        const std::string file = saveWith(joinLines(lines, "\r\n", true), saved);
+        EXPECT_EQ(loadFile(file, randomTexts()), saved) << file;
+    }
+}
+
+} // namespace
+} // namespace vestora
