@@ -1,0 +1,190 @@
+#include "app/form1.h"
+
+#include "app/alphaimage.h"
+#include "app/designline.h"
+#include "app/fieldpanel.h"
+#include "app/twips.h"
+#include "kitconfig/fieldtable.h"
+#include "settings/foldertree.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <optional>
+
+namespace vestora {
+namespace {
+
+constexpr int kClientWidth = 10695;
+constexpr int kClientHeight = 9735;
+
+struct LineDesign {
+    const char* name;
+    int x1, y1, x2, y2;
+    std::optional<QColor> colour; // none: the palette's window-text colour
+};
+
+const LineDesign kLines[] = {
+    {"Line4", 0, 0, 11880, 0, QColor(Qt::black)},
+    {"Line6", 0, 0, 0, 9360, std::nullopt},
+    {"Line7", 3960, 0, 3960, 9360, std::nullopt},
+    {"Line5", 10680, -360, 10680, 9370, QColor(128, 128, 128)},
+    {"Line1", 0, 9360, 10680, 9360, QColor(Qt::black)},
+    {"Line2", 840, 9720, 840, 9360, QColor(224, 224, 224)},
+    {"Line3", 6960, 9360, 6960, 9720, QColor(224, 224, 224)},
+};
+
+QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
+                   const QKeySequence& shortcut) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    // The shortcuts work anywhere in the window, without opening the menu.
+    action->setShortcutContext(Qt::WindowShortcut);
+    return action;
+}
+
+} // namespace
+
+Form1::Form1(const QString& baseFolder, QWidget* parent)
+    : QMainWindow(parent), client_(new QWidget(this)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Vestora by Talvex"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(11.25);
+    font.setWeight(QFont::Normal);
+    setFont(font);
+
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
+    setCentralWidget(client_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    createMenus();
+    createLines();
+    createControls();
+    loadStep(baseFolder);
+    connectFeatures();
+}
+
+void Form1::createMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("File"));
+    addMenuItem(file, QStringLiteral("Open"), QStringLiteral("Open GDB"),
+              QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* exit =
+        addMenuItem(file, QStringLiteral("Exit"), QStringLiteral("Exit"), QKeySequence(Qt::Key_F4));
+    connect(exit, &QAction::triggered, this, &QCoreApplication::quit);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("Help"));
+    addMenuItem(help, QStringLiteral("Update"), QStringLiteral("Check for update"),
+              QKeySequence(Qt::CTRL | Qt::Key_U));
+    addMenuItem(help, QStringLiteral("About"), QStringLiteral("About"), QKeySequence());
+}
+
+void Form1::createLines() {
+    // Created first, so that the controls lie above them.
+    for (const LineDesign& design : kLines) {
+        auto* line = new DesignLine(design.x1, design.y1, design.x2, design.y2, design.colour,
+                                    client_);
+        line->setObjectName(QString::fromLatin1(design.name));
+    }
+}
+
+void Form1::createControls() {
+    folderTree_ = new FolderTree(client_);
+    folderTree_->setObjectName(QStringLiteral("FolderTreeview1"));
+    folderTree_->setGeometry(twipsRect(0, 0, 3975, 9370));
+    folderTree_->hide();
+
+    auto* picture = new AlphaImage(client_);
+    picture->setObjectName(QStringLiteral("Quorin_AlphaImage1"));
+    picture->setGeometry(twipsRect(4440, 0, 6000, 6000));
+    picture->setPicture(QStringLiteral(":/images/placeholder.png"));
+
+    auto* save = new QPushButton(QStringLiteral("Save Changed"), client_);
+    save->setObjectName(QStringLiteral("PushButton1"));
+    save->setGeometry(twipsRect(6480, 6000, 1935, 375));
+    save->setAccessibleName(save->text());
+
+    panelFrame_ = new QGroupBox(client_);
+    panelFrame_->setObjectName(QStringLiteral("GroupBox1"));
+    panelFrame_->setGeometry(twipsRect(4200, 6480, 6255, 2655));
+    fieldPanel_ = new FieldPanel(panelFrame_);
+
+    scrollBar_ = new QScrollBar(Qt::Vertical, panelFrame_);
+    scrollBar_->setObjectName(QStringLiteral("ScrollBar1"));
+    scrollBar_->setGeometry(twipsRect(5880, 0, 255, 2535));
+    scrollBar_->setRange(0, 100);
+    scrollBar_->setSingleStep(1);
+    scrollBar_->setPageStep(50);
+    scrollBar_->setAccessibleName(QStringLiteral("Scroll fields"));
+    connect(scrollBar_, &QScrollBar::valueChanged, this, [this](int value) {
+        fieldPanel_->move(fieldPanel_->x(),
+                          twipsToPixels(FieldPanel::topForScrollValue(value)));
+    });
+
+    // Both status labels centre their text, so "v0.2" is seen whole although its label
+    // starts left of the window.
+    auto* version = new QLabel(QStringLiteral("v0.2"), client_);
+    version->setObjectName(QStringLiteral("Label1"));
+    version->setGeometry(twipsRect(-120, 9360, 975, 375));
+    version->setAlignment(Qt::AlignCenter);
+    auto* notice = new QLabel(QStringLiteral("Select a kit, edit, Save Changed"), client_);
+    notice->setObjectName(QStringLiteral("Label2"));
+    notice->setGeometry(twipsRect(6960, 9360, 3735, 375));
+    notice->setAlignment(Qt::AlignCenter);
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(10);
+    timer1_->setSingleShot(true);
+}
+
+void Form1::loadStep(const QString& baseFolder) {
+    baseFolder_ = QDir::toNativeSeparators(baseFolder);
+    if (!baseFolder_.endsWith(QDir::separator())) {
+        baseFolder_ += QDir::separator();
+    }
+    workFolder_ = baseFolder_ + QStringLiteral("Temp") + QDir::separator();
+    applySkin();
+    fieldPanel_->fillValueLists();
+    timer1_->start();
+    for (const KitField& field : kKitFields) {
+        if (QCheckBox* check = fieldPanel_->checkBox(field)) {
+            check->setEnabled(false);
+        }
+    }
+}
+
+void Form1::applySkin() {
+    // Without a readable skin the window keeps the platform's look; nothing else depends on it.
+    QFile skin(workFolder_ + QStringLiteral("Skin.skn"));
+    if (skin.open(QIODevice::ReadOnly)) {
+        setStyleSheet(QString::fromUtf8(skin.readAll()));
+    }
+}
+
+void Form1::connectFeatures() {}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QCoreApplication::quit();
+}
+
+} // namespace vestora

@@ -1,0 +1,24 @@
+#include "fields/colorpicker.h"
+
+#include <QPainter>
+
+namespace vestora {
+
+ColorPicker::ColorPicker(QWidget* parent) : QPushButton(parent) {}
+
+void ColorPicker::setColor(const QColor& color) {
+    color_ = color;
+    update();
+}
+
+void ColorPicker::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF swatch = QRectF(rect()).adjusted(6.5, 5.5, -6.5, -5.5);
+    painter.setPen(QPen(palette().color(QPalette::Mid), 1));
+    painter.setBrush(color_);
+    painter.drawRoundedRect(swatch, 2, 2);
+}
+
+} // namespace vestora

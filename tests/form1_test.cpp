@@ -1,0 +1,214 @@
+#include "app/fieldpanel.h"
+#include "app/form1.h"
+#include "app/twips.h"
+#include "kitconfig/fieldtable.h"
+#include "settings/foldertree.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace vestora {
+namespace {
+
+QString name(std::string_view designName) {
+    return QString::fromLatin1(designName.data(), static_cast<qsizetype>(designName.size()));
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A portable folder in a temporary place: Temp/ with the skin, and setting.ini.
+class Form1Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(base.isValid());
+        ASSERT_TRUE(QDir(base.path()).mkpath(QStringLiteral("Temp")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VESTORA_SOURCE_DIR "/Temp/Skin.skn"),
+                                base.filePath(QStringLiteral("Temp/Skin.skn"))));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VESTORA_SOURCE_DIR "/settings/setting.ini"),
+                                base.filePath(QStringLiteral("setting.ini"))));
+    }
+
+    template <typename T> T* widget(const Form1& form, std::string_view designName) {
+        T* found = form.findChild<T*>(name(designName));
+        EXPECT_NE(found, nullptr) << designName;
+        return found;
+    }
+
+    QTemporaryDir base;
+};
+
+TEST_F(Form1Test, StartsWithEmptyListsOfTheirValuesAndDisabledCheckBoxes) {
+    Form1 form(base.path());
+    for (const KitField& field : kKitFields) {
+        if (!field.isList()) {
+            continue;
+        }
+        auto* list = widget<QComboBox>(form, field.editor);
+        EXPECT_EQ(list->currentText(), QString()) << field.key;
+        EXPECT_EQ(list->count(), field.maximum + 1) << field.key;
+        EXPECT_EQ(list->itemText(list->count() - 1), QString::number(field.maximum));
+        EXPECT_FALSE(widget<QCheckBox>(form, field.partner)->isEnabled()) << field.partner;
+    }
+    auto* shirt = widget<QComboBox>(form, "ComboBox1");
+    EXPECT_EQ(shirt->itemText(0), QStringLiteral("0"));
+    EXPECT_EQ(shirt->itemText(255), QStringLiteral("255"));
+    auto* tight = widget<QComboBox>(form, "ComboBox17");
+    ASSERT_EQ(tight->count(), 2);
+    EXPECT_EQ(tight->itemText(0), QStringLiteral("0"));
+    EXPECT_EQ(tight->itemText(1), QStringLiteral("1"));
+    EXPECT_TRUE(widget<FolderTree>(form, "FolderTreeview1")->isHidden());
+    EXPECT_TRUE(form.timer1().isActive());
+    EXPECT_TRUE(form.timer1().isSingleShot());
+}
+
+TEST_F(Form1Test, FoldersEndInTheSeparator) {
+    Form1 form(base.path());
+    const QString expectedBase = QDir::toNativeSeparators(base.path()) + QDir::separator();
+    EXPECT_EQ(form.baseFolder(), expectedBase);
+    EXPECT_EQ(form.workFolder(), expectedBase + QStringLiteral("Temp") + QDir::separator());
+}
+
+TEST_F(Form1Test, ControlsStandWhereTheDesignPutsThem) {
+    Form1 form(base.path());
+    EXPECT_EQ(form.centralWidget()->size(), QSize(713, 649));
+    struct Placement {
+        std::string_view name;
+        QRect pixels;
+    };
+    const Placement placements[] = {
+        {"FolderTreeview1", {0, 0, 265, 625}},  {"Quorin_AlphaImage1", {296, 0, 400, 400}},
+        {"PushButton1", {432, 400, 129, 25}},   {"GroupBox1", {280, 432, 417, 177}},
+        {"GroupBox2", {8, 0, 385, 833}},        {"ScrollBar1", {392, 0, 17, 169}},
+        {"Label1", {-8, 624, 65, 25}},          {"Label2", {464, 624, 249, 25}},
+        {"Label3", {16, 24, 153, 25}},          {"ComboBox1", {184, 24, 153, 25}},
+        {"CheckBox1", {352, 24, 17, 25}},       {"FlatEdit1", {184, 88, 121, 25}},
+        {"ColorPicker1", {316, 88, 65, 25}},    {"ComboBox21", {184, 792, 153, 25}},
+        {"Line1", {0, 624, 712, 1}},            {"Line7", {264, 0, 1, 624}},
+    };
+    for (const Placement& placement : placements) {
+        auto* control = widget<QWidget>(form, placement.name);
+        EXPECT_EQ(control->geometry(), placement.pixels) << placement.name;
+    }
+}
+
+TEST_F(Form1Test, ScrollBarMovesOnlyTheFieldPanel) {
+    Form1 form(base.path());
+    auto* bar = widget<QScrollBar>(form, "ScrollBar1");
+    auto* frame = widget<QGroupBox>(form, "GroupBox1");
+    auto* panel = widget<QGroupBox>(form, "GroupBox2");
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 100);
+    EXPECT_EQ(bar->singleStep(), 1);
+    EXPECT_EQ(bar->pageStep(), 50);
+    const QRect frameBefore = frame->geometry();
+    for (const auto& [value, topTwips] : {std::pair{0, 0}, {1, -100}, {50, -5000}, {100, -10000}}) {
+        bar->setValue(value);
+        EXPECT_EQ(FieldPanel::topForScrollValue(value), topTwips);
+        EXPECT_EQ(panel->geometry(), QRect(8, twipsToPixels(topTwips), 385, 833)) << value;
+        EXPECT_EQ(frame->geometry(), frameBefore);
+        EXPECT_EQ(bar->geometry(), QRect(392, 0, 17, 169));
+    }
+}
+
+TEST_F(Form1Test, LabelsAreBuddiesAndControlsCarryTheirCaptions) {
+    Form1 form(base.path());
+    for (const KitField& field : kKitFields) {
+        auto* label = widget<QLabel>(form, field.label);
+        EXPECT_EQ(label->text(), name(field.caption));
+        EXPECT_EQ(label->buddy(), widget<QWidget>(form, field.editor)) << field.label;
+        EXPECT_EQ(widget<QWidget>(form, field.partner)->accessibleName(), name(field.caption));
+    }
+    EXPECT_EQ(widget<QWidget>(form, "PushButton1")->accessibleName(),
+              QStringLiteral("Save Changed"));
+}
+
+TEST_F(Form1Test, ListEditorsFollowTheListEditorRule) {
+    Form1 form(base.path());
+    const KitField& collar = kKitFields[2];
+    FieldPanel& panel = form.fieldPanel();
+    panel.setEditorText(collar, QStringLiteral("12"));
+    EXPECT_EQ(panel.editorText(collar), QStringLiteral("12"));
+    for (const char* other : {"76", "05", "-1", "1\r", "x"}) {
+        panel.setEditorText(collar, QString::fromLatin1(other));
+        EXPECT_EQ(panel.editorText(collar), QStringLiteral("12")) << other;
+    }
+    panel.setEditorText(collar, QString());
+    EXPECT_EQ(panel.editorText(collar), QString());
+    EXPECT_EQ(panel.listEditor(collar)->currentIndex(), -1);
+}
+
+TEST_F(Form1Test, MissingSkinLeavesTheDefaultLook) {
+    QFile::remove(base.filePath(QStringLiteral("Temp/Skin.skn")));
+    Form1 plain(base.path());
+    EXPECT_TRUE(plain.styleSheet().isEmpty());
+    EXPECT_EQ(plain.centralWidget()->size(), QSize(713, 649));
+}
+
+// Ends the event loop with 99 if the program did not end by itself in time.
+int runUntilQuit() {
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    return QApplication::exec();
+}
+
+void showActive(Form1& form) {
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+}
+
+TEST_F(Form1Test, ShortcutsReachTheirActions) {
+    Form1 form(base.path());
+    showActive(form);
+    for (const auto& [action, key] : {std::pair{"Open", QKeyCombination(Qt::CTRL | Qt::Key_O)},
+                                      {"Update", QKeyCombination(Qt::CTRL | Qt::Key_U)}}) {
+        auto* item = form.findChild<QAction*>(QString::fromLatin1(action));
+        ASSERT_NE(item, nullptr) << action;
+        // Only whether the key reaches the action is tested here, not what the action runs.
+        QObject::disconnect(item, &QAction::triggered, nullptr, nullptr);
+        QSignalSpy triggered(item, &QAction::triggered);
+        QTest::keyClick(&form, key.key(), key.keyboardModifiers());
+        EXPECT_EQ(triggered.count(), 1) << action;
+    }
+}
+
+TEST_F(Form1Test, ExitEndsTheProgramAndWritesNothing) {
+    const QString kitFolder = base.filePath(QStringLiteral("Data/GDB/kit1"));
+    ASSERT_TRUE(QDir().mkpath(kitFolder));
+    QFile kit(kitFolder + QStringLiteral("/config.txt"));
+    ASSERT_TRUE(kit.open(QIODevice::WriteOnly));
+    kit.write("\r\ncollar = 12\r\n");
+    kit.close();
+    const QByteArray settingsBefore = readAll(base.filePath(QStringLiteral("setting.ini")));
+
+    Form1 form(base.path());
+    showActive(form);
+    form.fieldPanel().setEditorText(kKitFields[2], QStringLiteral("40"));
+    QTimer::singleShot(0, &form, [&form] { QTest::keyClick(&form, Qt::Key_F4); });
+    EXPECT_EQ(runUntilQuit(), 0);
+    EXPECT_EQ(readAll(base.filePath(QStringLiteral("setting.ini"))), settingsBefore);
+    EXPECT_EQ(readAll(kit.fileName()), QByteArray("\r\ncollar = 12\r\n"));
+}
+
+TEST_F(Form1Test, ClosingTheWindowEndsTheProgram) {
+    Form1 form(base.path());
+    showActive(form);
+    QTimer::singleShot(0, &form, [&form] { form.close(); });
+    EXPECT_EQ(runUntilQuit(), 0);
+}
+
+} // namespace
+} // namespace vestora
