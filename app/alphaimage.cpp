@@ -23,8 +23,8 @@ void AlphaImage::paintEvent(QPaintEvent* /*event*/) {
         if (image.isNull()) {
             return;
         }
-        scaled_ = QPixmap::fromImage(
-            image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        scaled_ =
+            QPixmap::fromImage(image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         scaled_.setDevicePixelRatio(ratio);
     }
     const QSizeF shown = scaled_.deviceIndependentSize();

@@ -13,6 +13,8 @@ inline QString fromEightBit(std::string_view text) {
     return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-inline std::string toEightBit(const QString& text) { return text.toLocal8Bit().toStdString(); }
+inline std::string toEightBit(const QString& text) {
+    return text.toLocal8Bit().toStdString();
+}
 
 } // namespace vestora

@@ -14,7 +14,9 @@ ErrorReporter& currentReporter() {
 
 } // namespace
 
-void reportError(QWidget* parent, const QString& message) { currentReporter()(parent, message); }
+void reportError(QWidget* parent, const QString& message) {
+    currentReporter()(parent, message);
+}
 
 ErrorReporter replaceErrorReporter(ErrorReporter reporter) {
     return std::exchange(currentReporter(), std::move(reporter));

@@ -22,9 +22,13 @@ constexpr int kEditorLeft = 2760, kListWidth = 2295, kColourBoxWidth = 1815;
 constexpr int kPickerLeft = 4740, kPickerWidth = 975;
 constexpr int kCheckBoxLeft = 5280, kCheckBoxWidth = 255;
 
-constexpr int rowTop(int row) { return kFirstRowTop + kRowPitch * (row - 1); }
+constexpr int rowTop(int row) {
+    return kFirstRowTop + kRowPitch * (row - 1);
+}
 
-QString designName(std::string_view name) { return fromEightBit(name); }
+QString designName(std::string_view name) {
+    return fromEightBit(name);
+}
 
 } // namespace
 

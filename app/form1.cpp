@@ -46,7 +46,7 @@ const LineDesign kLines[] = {
 };
 
 QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
-                   const QKeySequence& shortcut) {
+                     const QKeySequence& shortcut) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
     action->setShortcut(shortcut);
@@ -85,7 +85,7 @@ void Form1::createMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("File"));
     addMenuItem(file, QStringLiteral("Open"), QStringLiteral("Open GDB"),
-              QKeySequence(Qt::CTRL | Qt::Key_O));
+                QKeySequence(Qt::CTRL | Qt::Key_O));
     QAction* exit =
         addMenuItem(file, QStringLiteral("Exit"), QStringLiteral("Exit"), QKeySequence(Qt::Key_F4));
     connect(exit, &QAction::triggered, this, &QCoreApplication::quit);
@@ -93,15 +93,15 @@ void Form1::createMenus() {
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("Help"));
     addMenuItem(help, QStringLiteral("Update"), QStringLiteral("Check for update"),
-              QKeySequence(Qt::CTRL | Qt::Key_U));
+                QKeySequence(Qt::CTRL | Qt::Key_U));
     addMenuItem(help, QStringLiteral("About"), QStringLiteral("About"), QKeySequence());
 }
 
 void Form1::createLines() {
     // Created first, so that the controls lie above them.
     for (const LineDesign& design : kLines) {
-        auto* line = new DesignLine(design.x1, design.y1, design.x2, design.y2, design.colour,
-                                    client_);
+        auto* line =
+            new DesignLine(design.x1, design.y1, design.x2, design.y2, design.colour, client_);
         line->setObjectName(QString::fromLatin1(design.name));
     }
 }
@@ -135,8 +135,7 @@ void Form1::createControls() {
     scrollBar_->setPageStep(50);
     scrollBar_->setAccessibleName(QStringLiteral("Scroll fields"));
     connect(scrollBar_, &QScrollBar::valueChanged, this, [this](int value) {
-        fieldPanel_->move(fieldPanel_->x(),
-                          twipsToPixels(FieldPanel::topForScrollValue(value)));
+        fieldPanel_->move(fieldPanel_->x(), twipsToPixels(FieldPanel::topForScrollValue(value)));
     });
 
     // Both status labels centre their text, so "v0.2" is seen whole although its label

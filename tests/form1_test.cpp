@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -90,14 +91,14 @@ TEST_F(Form1Test, ControlsStandWhereTheDesignPutsThem) {
         QRect pixels;
     };
     const Placement placements[] = {
-        {"FolderTreeview1", {0, 0, 265, 625}},  {"Quorin_AlphaImage1", {296, 0, 400, 400}},
-        {"PushButton1", {432, 400, 129, 25}},   {"GroupBox1", {280, 432, 417, 177}},
-        {"GroupBox2", {8, 0, 385, 833}},        {"ScrollBar1", {392, 0, 17, 169}},
-        {"Label1", {-8, 624, 65, 25}},          {"Label2", {464, 624, 249, 25}},
-        {"Label3", {16, 24, 153, 25}},          {"ComboBox1", {184, 24, 153, 25}},
-        {"CheckBox1", {352, 24, 17, 25}},       {"FlatEdit1", {184, 88, 121, 25}},
-        {"ColorPicker1", {316, 88, 65, 25}},    {"ComboBox21", {184, 792, 153, 25}},
-        {"Line1", {0, 624, 712, 1}},            {"Line7", {264, 0, 1, 624}},
+        {"FolderTreeview1", {0, 0, 265, 625}}, {"Quorin_AlphaImage1", {296, 0, 400, 400}},
+        {"PushButton1", {432, 400, 129, 25}},  {"GroupBox1", {280, 432, 417, 177}},
+        {"GroupBox2", {8, 0, 385, 833}},       {"ScrollBar1", {392, 0, 17, 169}},
+        {"Label1", {-8, 624, 65, 25}},         {"Label2", {464, 624, 249, 25}},
+        {"Label3", {16, 24, 153, 25}},         {"ComboBox1", {184, 24, 153, 25}},
+        {"CheckBox1", {352, 24, 17, 25}},      {"FlatEdit1", {184, 88, 121, 25}},
+        {"ColorPicker1", {316, 88, 65, 25}},   {"ComboBox21", {184, 792, 153, 25}},
+        {"Line1", {0, 624, 712, 1}},           {"Line7", {264, 0, 1, 624}},
     };
     for (const Placement& placement : placements) {
         auto* control = widget<QWidget>(form, placement.name);
@@ -149,6 +150,17 @@ TEST_F(Form1Test, ListEditorsFollowTheListEditorRule) {
     panel.setEditorText(collar, QString());
     EXPECT_EQ(panel.editorText(collar), QString());
     EXPECT_EQ(panel.listEditor(collar)->currentIndex(), -1);
+}
+
+TEST_F(Form1Test, PicturesAreCompiledInWithTransparency) {
+    for (const char* picture :
+         {":/images/placeholder.png", ":/images/icon_16.png", ":/images/icon_128.png",
+          ":/images/about_logo1.png", ":/images/about_logo2.png"}) {
+        const QImage image(QString::fromLatin1(picture));
+        EXPECT_FALSE(image.isNull()) << picture;
+        EXPECT_TRUE(image.hasAlphaChannel()) << picture;
+    }
+    EXPECT_EQ(QImage(QStringLiteral(":/images/placeholder.png")).size(), QSize(2048, 2048));
 }
 
 TEST_F(Form1Test, MissingSkinLeavesTheDefaultLook) {
