@@ -1,0 +1,19 @@
+#!/bin/sh
+# Installs, on Debian, what building, running and testing the editor need; only what is missing.
+set -eu
+packages="build-essential cmake ninja-build pkg-config qt6-base-dev libcurl4-openssl-dev
+  libgtest-dev googletest libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick
+  fonts-liberation"
+missing=""
+for package in $packages; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        missing="$missing $package"
+done
+if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+fi
