@@ -5,6 +5,9 @@
 #include "app/fieldpanel.h"
 #include "app/twips.h"
 #include "kitconfig/fieldtable.h"
+#include "kitconfig/kiteditors.h"
+#include "kitconfig/kitloader.h"
+#include "kitconfig/kitsaver.h"
 #include "settings/foldertree.h"
 
 #include <QAction>
@@ -179,7 +182,13 @@ void Form1::applySkin() {
     }
 }
 
-void Form1::connectFeatures() {}
+void Form1::connectFeatures() {
+    auto* kitEditors = new KitEditors(*fieldPanel_);
+    connect(folderTree_, &FolderTree::folderSelected, new KitLoader(*this, *kitEditors),
+            &KitLoader::load);
+    connect(findChild<QPushButton*>(QStringLiteral("PushButton1")), &QPushButton::clicked,
+            new KitSaver(*this, *kitEditors), &KitSaver::save);
+}
 
 void Form1::closeEvent(QCloseEvent* event) {
     event->accept();

@@ -12,6 +12,9 @@ namespace vestora {
 
 inline constexpr std::string_view kConfigurationHeader = "# Config > Vestora v0.2 by Talvex #";
 
+// The name of a kit folder's kit file, and of the save template in the work folder.
+inline constexpr char kKitFileName[] = "config.txt";
+
 // The header line, then CR LF and each field in turn; no line end after the last field.
 // Callers keep their previous configuration text when a kit file yields no field.
 [[nodiscard]] std::string configurationText(std::span<const std::string> fields);

@@ -1,0 +1,42 @@
+// The 25 editors of the field panel seen as 8-bit text, the form in which the loader and
+// the saver handle them.
+#pragma once
+
+#include "kitconfig/kitvalues.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+namespace vestora {
+
+class FieldPanel;
+
+// Converts through the system's 8-bit encoding, but remembers the bytes it put into each
+// editor: a value loaded from a kit file that the encoding cannot show (0xE9 under UTF-8)
+// is written back byte for byte as long as the editor still shows what it was given.
+// A child of the panel, so it lives exactly as long as the editors.
+class KitEditors : public QObject {
+    Q_OBJECT
+public:
+    explicit KitEditors(FieldPanel& panel);
+
+    // What the editors show, in field-table order.
+    [[nodiscard]] EditorTexts texts() const;
+
+    // Sets each editor whose text differs from texts[i]; list editors follow the list
+    // editor rule.
+    void setTexts(const EditorTexts& texts);
+
+private:
+    struct Given {
+        std::string bytes;
+        QString shown;
+    };
+
+    FieldPanel& panel_;
+    std::array<std::optional<Given>, kKitFieldCount> given_;
+};
+
+} // namespace vestora

@@ -1,0 +1,31 @@
+// Loading a kit: selecting a folder in the tree lists its files and, when it holds a kit
+// file, reads it into the configuration text and sets the editors from that text.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace vestora {
+
+class Form1;
+class KitEditors;
+
+class KitLoader : public QObject {
+    Q_OBJECT
+public:
+    KitLoader(Form1& window, KitEditors& editors);
+
+    // Sets For2 to the folder's file names (files only, as listed, no separator). When a
+    // file named exactly config.txt is among them, its fields replace For1 (if it yields
+    // any). Then every editor whose key For1 holds is set from it; the others, the colour
+    // pickers and the check boxes stay as they are. A kit file that cannot be read is
+    // reported, naming the file and the reason, and changes nothing else. A folder that
+    // cannot be listed counts as a folder without a kit file.
+    void load(const QString& folder);
+
+private:
+    Form1& window_;
+    KitEditors& editors_;
+};
+
+} // namespace vestora

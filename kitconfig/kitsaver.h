@@ -1,0 +1,33 @@
+// Saving a kit: "Save Changed" fills the save template with the editors' values and
+// writes the result over the selected kit folder's config.txt.
+#pragma once
+
+#include <QObject>
+
+namespace vestora {
+
+class Form1;
+class KitEditors;
+
+class KitSaver : public QObject {
+    Q_OBJECT
+public:
+    KitSaver(Form1& window, const KitEditors& editors);
+
+    // Reads the save template (config.txt in the work folder) into Fil1, fills it and
+    // writes it with a final CR LF to config.txt in the folder selected in the tree. The
+    // template is read and filled before the kit file is touched, and the new file is
+    // written beside the old one and renamed over it only once it is whole on disk, so a
+    // failure at any moment leaves the old file as it was. Every failure (no folder
+    // selected, template missing, unreadable or empty, kit file or folder not writable,
+    // disk full) is reported, naming the file and the reason; nothing is written then.
+    void save();
+
+private:
+    void reportWriteFailure(const QString& path, const QString& reason) const;
+
+    Form1& window_;
+    const KitEditors& editors_;
+};
+
+} // namespace vestora
