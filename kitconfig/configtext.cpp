@@ -5,9 +5,8 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-constexpr bool isKeyCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.';
-}
+// What follows a key in a setting line; the value starts one blank after it.
+constexpr std::string_view kAssignment = " =";
 
 std::string joinAfter(std::string text, std::span<const std::string> fields) {
     for (const std::string& field : fields) {
@@ -34,9 +33,7 @@ std::optional<std::size_t> findKey(std::string_view text, std::string_view key) 
     for (std::size_t pos = text.find(key); pos != std::string_view::npos;
          pos = text.find(key, pos + 1)) {
         const bool startsLine = pos == 0 || text[pos - 1] == '\r' || text[pos - 1] == '\n';
-        const std::size_t after = pos + key.size();
-        const bool endsKey = after == text.size() || !isKeyCharacter(text[after]);
-        if (startsLine && endsKey) {
+        if (startsLine && text.substr(pos + key.size()).starts_with(kAssignment)) {
             return pos;
         }
     }

@@ -23,10 +23,10 @@ inline constexpr char kKitFileName[] = "config.txt";
 [[nodiscard]] std::string templateText(std::span<const std::string> fields);
 
 // The position of the first occurrence of key that starts a line of text (at position 0 or
-// right after a CR or LF) and is not followed by a key character (ASCII letter, digit or
-// dot), or nothing when there is none. Characters compare exactly. Anchoring the key keeps
-// "tightness" from answering for "tight" and a note that mentions a key from being read
-// as its value, so the lines of a kit file may stand in any order.
+// right after a CR or LF) and is followed by " =", or nothing when there is none.
+// Characters compare exactly. Anchoring the key to a setting line keeps "tightness" from
+// answering for "tight", and a note that mentions a key, even at the start of its line,
+// from being read as its value, so the lines of a kit file may stand in any order.
 [[nodiscard]] std::optional<std::size_t> findKey(std::string_view text, std::string_view key);
 
 // The n characters of text from pos, fewer when text ends first, empty when pos is past
