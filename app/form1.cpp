@@ -1,14 +1,17 @@
 #include "app/form1.h"
 
+#include "about/aboutcommand.h"
 #include "app/alphaimage.h"
 #include "app/designline.h"
 #include "app/fieldpanel.h"
 #include "app/twips.h"
+#include "fields/colourfields.h"
 #include "kitconfig/fieldtable.h"
 #include "kitconfig/kiteditors.h"
 #include "kitconfig/kitloader.h"
 #include "kitconfig/kitsaver.h"
 #include "settings/foldertree.h"
+#include "update/updatecheck.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -188,6 +191,11 @@ void Form1::connectFeatures() {
             &KitLoader::load);
     connect(findChild<QPushButton*>(QStringLiteral("PushButton1")), &QPushButton::clicked,
             new KitSaver(*this, *kitEditors), &KitSaver::save);
+    bindColourFields(*fieldPanel_);
+    connect(findChild<QAction*>(QStringLiteral("Update")), &QAction::triggered,
+            new UpdateCheck(this), &UpdateCheck::run);
+    connect(findChild<QAction*>(QStringLiteral("About")), &QAction::triggered,
+            new AboutCommand(this), &AboutCommand::run);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -1,10 +1,22 @@
 #include "fields/colorpicker.h"
 
+#include <QColorDialog>
 #include <QPainter>
 
 namespace vestora {
 
-ColorPicker::ColorPicker(QWidget* parent) : QPushButton(parent) {}
+ColorPicker::ColorPicker(QWidget* parent) : QPushButton(parent) {
+    connect(this, &QPushButton::clicked, this, &ColorPicker::chooseColor);
+}
+
+void ColorPicker::chooseColor() {
+    const QColor chosen = QColorDialog::getColor(color_, this);
+    if (!chosen.isValid()) { // cancelled
+        return;
+    }
+    setColor(chosen);
+    emit colorChosen(chosen);
+}
 
 void ColorPicker::setColor(const QColor& color) {
     color_ = color;

@@ -1,4 +1,5 @@
-// A colour picker: a swatch button that shows its own colour.
+// A colour picker: a swatch button that shows its own colour. A click opens the colour
+// dialog; a colour accepted there becomes the picker's colour and is reported.
 #pragma once
 
 #include <QColor>
@@ -21,6 +22,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void chooseColor();
+
     QColor color_{Qt::white};
 };
 

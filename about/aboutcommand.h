@@ -1,0 +1,30 @@
+// "About": show the one About window, creating it on first use or after it was closed.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+namespace vestora {
+
+class Dialog1;
+
+class AboutCommand : public QObject {
+    Q_OBJECT
+public:
+    // The About window belongs to mainWindow and goes with it.
+    explicit AboutCommand(QWidget* mainWindow);
+
+    // Shows the About window; an open one stays where it is.
+    void run();
+
+    // The About window, or null before the first "About" and after it was closed.
+    [[nodiscard]] Dialog1* window() const;
+
+private:
+    QWidget* mainWindow_;
+    QPointer<Dialog1> window_;
+};
+
+} // namespace vestora

@@ -1,0 +1,139 @@
+#include "about/aboutcommand.h"
+
+#include "about/dialog1.h"
+#include "app/alphaimage.h"
+#include "app/errorreporter.h"
+#include "app/form1.h"
+#include "app/urlopener.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace vestora {
+namespace {
+
+struct AboutWindowTest : ::testing::Test {
+    AboutWindowTest() {
+        previous = replaceUrlOpener([this](const QUrl& url) {
+            opened.push_back(url);
+            return true;
+        });
+    }
+    ~AboutWindowTest() override { replaceUrlOpener(previous); }
+
+    QLabel* label(const char* name) const {
+        return about.window()->findChild<QLabel*>(QLatin1String(name));
+    }
+
+    QWidget mainWindow;
+    AboutCommand about{&mainWindow};
+    std::vector<QUrl> opened;
+    UrlOpener previous;
+};
+
+TEST_F(AboutWindowTest, ShowsItsTextsAndLogos) {
+    about.run();
+    const std::pair<const char*, QString> texts[] = {
+        {"Label5", QStringLiteral("Vestora")},
+        {"Label2", QStringLiteral("Email: ") + configuredContactAddress()},
+        {"Label3", QStringLiteral("Website: ") + configuredWebsiteHost()},
+        {"Label4", QStringLiteral("Version: 0.2")},
+    };
+    for (const auto& [name, text] : texts) {
+        ASSERT_NE(label(name), nullptr) << name;
+        EXPECT_EQ(label(name)->text(), text) << name;
+    }
+    EXPECT_FALSE(label("Label1")->text().isEmpty());
+    const QRect logo2 =
+        about.window()->findChild<QWidget*>(QStringLiteral("Quorin_AlphaImage2"))->geometry();
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
+        EXPECT_LE(label(name)->sizeHint().width(), label(name)->width()) << name << " is cut";
+        EXPECT_LT(label(name)->geometry().right(), logo2.left()) << name;
+    }
+    for (const char* name : {"Quorin_AlphaImage1", "Quorin_AlphaImage2"}) {
+        const auto* logo = about.window()->findChild<AlphaImage*>(QLatin1String(name));
+        ASSERT_NE(logo, nullptr) << name;
+        EXPECT_FALSE(QImage(logo->picture()).isNull()) << name;
+    }
+}
+
+TEST_F(AboutWindowTest, OpenedTwiceIsOneWindowWhereItWas) {
+    about.run();
+    Dialog1* window = about.window();
+    window->move(window->pos() + QPoint(15, 9));
+    const QPoint place = window->pos();
+    about.run();
+    EXPECT_EQ(about.window(), window);
+    EXPECT_EQ(mainWindow.findChildren<Dialog1*>().size(), 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->pos(), place);
+}
+
+TEST_F(AboutWindowTest, ClosingDiscardsItAndTheNextAboutMakesANewOne) {
+    about.run();
+    about.window()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(about.window(), nullptr);
+    about.run();
+    ASSERT_NE(about.window(), nullptr);
+    EXPECT_TRUE(about.window()->isVisible());
+}
+
+TEST_F(AboutWindowTest, EmailAndWebsiteLinesOpenTheirAddresses) {
+    about.run();
+    QTest::mouseClick(label("Label2"), Qt::LeftButton);
+    QTest::mouseClick(label("Label3"), Qt::LeftButton);
+    const std::vector<QUrl> expected = {
+        QUrl(QStringLiteral("mailto:") + configuredContactAddress()),
+        QUrl(QStringLiteral("http://") + configuredWebsiteHost()),
+    };
+    EXPECT_EQ(opened, expected);
+    EXPECT_EQ(opened.at(0).scheme(), QStringLiteral("mailto"));
+    EXPECT_EQ(opened.at(1).host(), configuredWebsiteHost());
+    EXPECT_TRUE(about.window()->isVisible());
+}
+
+TEST_F(AboutWindowTest, AnAddressThatCannotBeOpenedIsReported) {
+    replaceUrlOpener([](const QUrl&) { return false; });
+    QStringList messages;
+    const ErrorReporter previousReporter = replaceErrorReporter(
+        [&](QWidget*, const QString& message) { messages.push_back(message); });
+    about.run();
+    QTest::mouseClick(label("Label3"), Qt::LeftButton);
+    replaceErrorReporter(previousReporter);
+
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("http://") + configuredWebsiteHost()))
+        << messages[0].toStdString();
+    EXPECT_TRUE(about.window()->isVisible());
+}
+
+TEST(AboutMenuCommand, OpensOneAboutWindowFromTheMainWindow) {
+    QTemporaryDir base;
+    Form1 form(base.path());
+    auto* aboutAction = form.findChild<QAction*>(QStringLiteral("About"));
+    aboutAction->trigger();
+    aboutAction->trigger();
+    const auto windows = form.findChildren<Dialog1*>(QStringLiteral("Dialog1"));
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_TRUE(windows[0]->isVisible());
+}
+
+TEST_F(AboutWindowTest, OtherClicksOpenNothing) {
+    about.run();
+    for (const char* name :
+         {"Label1", "Label4", "Label5", "Quorin_AlphaImage1", "Quorin_AlphaImage2"}) {
+        QTest::mouseClick(about.window()->findChild<QWidget*>(QLatin1String(name)), Qt::LeftButton);
+    }
+    QTest::mouseClick(label("Label2"), Qt::RightButton);
+    EXPECT_TRUE(opened.empty());
+}
+
+} // namespace
+} // namespace vestora

@@ -1,0 +1,146 @@
+#include "app/fieldpanel.h"
+#include "app/form1.h"
+#include "fields/colorpicker.h"
+#include "fields/colourfields.h"
+#include "kitconfig/fieldtable.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace vestora {
+namespace {
+
+QString name(std::string_view designName) {
+    return QString::fromLatin1(designName.data(), static_cast<qsizetype>(designName.size()));
+}
+
+const KitField& field(std::string_view key) {
+    for (const KitField& f : kKitFields) {
+        if (f.key == key) {
+            return f;
+        }
+    }
+    throw std::logic_error("no such key");
+}
+
+// Clicks picker and answers the colour dialog it opens: accepts colour, or cancels when
+// colour is invalid.
+void pick(ColorPicker* picker, const QColor& colour) {
+    QTimer answer;
+    answer.setInterval(5);
+    bool answered = false;
+    QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            return;
+        }
+        answer.stop();
+        answered = true;
+        if (colour.isValid()) {
+            dialog->setCurrentColor(colour);
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+    });
+    answer.start();
+    QTest::mouseClick(picker, Qt::LeftButton);
+    EXPECT_TRUE(answered) << "no colour dialog opened";
+}
+
+class ColourFieldsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(base.isValid());
+        ASSERT_TRUE(QDir(base.path()).mkpath(QStringLiteral("Temp")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VESTORA_SOURCE_DIR "/settings/setting.ini"),
+                                base.filePath(QStringLiteral("setting.ini"))));
+        form = std::make_unique<Form1>(base.path());
+    }
+
+    ColorPicker* picker(std::string_view key) const {
+        return form->findChild<ColorPicker*>(name(field(key).partner));
+    }
+    QLineEdit* box(std::string_view key) const {
+        return form->findChild<QLineEdit*>(name(field(key).editor));
+    }
+    // Every editor's text and every picker's colour, by design name.
+    std::map<QString, QString> state() const {
+        std::map<QString, QString> all;
+        for (const KitField& f : kKitFields) {
+            all[name(f.editor)] = form->fieldPanel().editorText(f);
+            if (!f.isList()) {
+                all[name(f.partner)] = form->fieldPanel().colorPicker(f)->color().name();
+            }
+        }
+        return all;
+    }
+
+    QTemporaryDir base;
+    std::unique_ptr<Form1> form;
+};
+
+TEST_F(ColourFieldsTest, PickingWritesColourTextIntoItsOwnBoxOnly) {
+    for (const KitField& f : kKitFields) {
+        if (!f.isList()) {
+            form->fieldPanel().setEditorText(f, QStringLiteral("loaded"));
+        }
+    }
+    std::map<QString, QString> expected = state();
+    const std::string for1 = form->For1;
+
+    pick(picker("shirt.color2"), QColor(0x12, 0x34, 0x56));
+
+    expected[QStringLiteral("FlatEdit2")] = QStringLiteral("123456");
+    expected[QStringLiteral("ColorPicker2")] = QStringLiteral("#123456");
+    EXPECT_EQ(state(), expected);
+    EXPECT_EQ(form->For1, for1);
+}
+
+TEST_F(ColourFieldsTest, EachPickerFeedsTheBoxWithItsNumber) {
+    for (const KitField& f : kKitFields) {
+        if (f.isList()) {
+            continue;
+        }
+        pick(picker(f.key), QColor(0, 0xFF, 0));
+        EXPECT_EQ(box(f.key)->text(), QStringLiteral("00FF00")) << f.editor;
+        EXPECT_EQ(f.editor.substr(8), f.partner.substr(11)) << "numbers differ";
+    }
+}
+
+TEST_F(ColourFieldsTest, TypingLeavesThePickerAndALaterPickReplacesTheText) {
+    pick(picker("short.color"), QColor(Qt::blue));
+    QLineEdit* flatEdit4 = box("short.color");
+    flatEdit4->clear();
+    QTest::keyClicks(flatEdit4, QStringLiteral("abc"));
+    EXPECT_EQ(flatEdit4->text(), QStringLiteral("abc"));
+    EXPECT_EQ(picker("short.color")->color(), QColor(Qt::blue));
+
+    pick(picker("short.color"), QColor(Qt::white));
+    EXPECT_EQ(flatEdit4->text(), QStringLiteral("FFFFFF"));
+}
+
+TEST_F(ColourFieldsTest, CancellingChangesNothing) {
+    pick(picker("team.color1"), QColor(Qt::red));
+    const std::map<QString, QString> before = state();
+    pick(picker("team.color1"), QColor());
+    EXPECT_EQ(state(), before);
+}
+
+TEST(ColourValue, PutsRedInTheLowByte) {
+    EXPECT_EQ(colourValue(QColor(0x12, 0x34, 0x56)), 0x563412);
+    EXPECT_EQ(colourValue(QColor(Qt::white)), 0xFFFFFF);
+    EXPECT_EQ(colourValue(QColor::fromHsv(0, 255, 255)), 0x0000FF);
+}
+
+} // namespace
+} // namespace vestora
