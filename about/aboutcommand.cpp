@@ -10,7 +10,9 @@ AboutCommand::AboutCommand(QWidget* mainWindow) : QObject(mainWindow), mainWindo
     setObjectName(QStringLiteral("AboutCommand"));
 }
 
-Dialog1* AboutCommand::window() const { return window_; }
+Dialog1* AboutCommand::window() const {
+    return window_;
+}
 
 void AboutCommand::run() {
     if (!window_) {

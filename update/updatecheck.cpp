@@ -27,7 +27,9 @@ void UpdateCheck::setUpdateAddress(const QString& updateAddress) {
     updateAddress_ = toEightBit(updateAddress);
 }
 
-Dialog* UpdateCheck::window() const { return window_; }
+Dialog* UpdateCheck::window() const {
+    return window_;
+}
 
 void UpdateCheck::run() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
