@@ -10,6 +10,7 @@
 #include "kitconfig/kiteditors.h"
 #include "kitconfig/kitloader.h"
 #include "kitconfig/kitsaver.h"
+#include "settings/datafolder.h"
 #include "settings/foldertree.h"
 #include "update/updatecheck.h"
 
@@ -196,6 +197,10 @@ void Form1::connectFeatures() {
             new UpdateCheck(this), &UpdateCheck::run);
     connect(findChild<QAction*>(QStringLiteral("About")), &QAction::triggered,
             new AboutCommand(this), &AboutCommand::run);
+    auto* dataFolder = new DataFolder(*this);
+    connect(timer1_, &QTimer::timeout, dataFolder, &DataFolder::restore);
+    connect(findChild<QAction*>(QStringLiteral("Open")), &QAction::triggered, dataFolder,
+            &DataFolder::choose);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

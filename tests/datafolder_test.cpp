@@ -1,0 +1,249 @@
+#include "settings/datafolder.h"
+
+#include "app/errorreporter.h"
+#include "app/form1.h"
+#include "settings/foldertree.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace vestora {
+namespace {
+
+const QByteArray kInstalled("' \\'\r\n");
+
+// A base folder in a temporary folder, with the windows started on it.
+class DataFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(base_.isValid());
+        previousReporter_ = replaceErrorReporter(
+            [this](QWidget*, const QString& message) { messages_.append(message); });
+    }
+    void TearDown() override { replaceErrorReporter(previousReporter_); }
+
+    [[nodiscard]] QString path(const QString& name) const { return base_.filePath(name); }
+    [[nodiscard]] QString settingsFile() const { return path(QStringLiteral("setting.ini")); }
+
+    void writeSettings(const QByteArray& bytes) const {
+        QFile file(settingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    [[nodiscard]] QByteArray readSettings() const {
+        QFile file(settingsFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    [[nodiscard]] QString makeFolder(const QString& relative) const {
+        EXPECT_TRUE(QDir(base_.path()).mkpath(relative));
+        return path(relative);
+    }
+
+    // A start of the program: a new window on the base folder, after its start-up tick.
+    std::unique_ptr<Form1> start() {
+        auto form = std::make_unique<Form1>(base_.path());
+        QSignalSpy tick(&form->timer1(), &QTimer::timeout);
+        EXPECT_TRUE(tick.wait(5000));
+        EXPECT_FALSE(form->timer1().isActive());
+        return form;
+    }
+
+    // "Open GDB" on form, the browser answering with answer ("" for a cancel).
+    void openGdb(Form1& form, const QString& answer) {
+        auto* feature = form.findChild<DataFolder*>();
+        ASSERT_NE(feature, nullptr);
+        feature->setFolderBrowser(
+            [this, answer](QWidget*, const QString& title, const QString& startFolder) {
+                browserTitle_ = title;
+                browserStart_ = startFolder;
+                return answer;
+            });
+        auto* open = form.findChild<QAction*>(QStringLiteral("Open"));
+        ASSERT_NE(open, nullptr);
+        open->trigger();
+    }
+
+    static bool treeShown(const Form1& form) { return !form.folderTree().isHidden(); }
+
+    static QByteArray entryLine(const QString& folder) {
+        return "'" + QDir::toNativeSeparators(folder).toLocal8Bit() +
+               QByteArray(1, QDir::separator().toLatin1()) + "'";
+    }
+
+    QTemporaryDir base_;
+    QStringList messages_;
+    QString browserTitle_;
+    QString browserStart_;
+    ErrorReporter previousReporter_;
+};
+
+TEST_F(DataFolderTest, RestoreRootsTheTreeOnlyAtARecordedFolder) {
+    const QString recorded = makeFolder(QStringLiteral("Data/GDB"));
+    struct Case {
+        const char* name;
+        QByteArray file;
+        bool shown;
+        QString root;
+    };
+    const Case cases[] = {
+        {"installed entry", kInstalled, false, QString()},
+        {"recorded folder", "\r\n" + entryLine(recorded) + "\r\n", true, recorded},
+        {"backslash separator", "\r\n'" + recorded.toLocal8Bit() + "\\'\r\n", true, recorded},
+        {"adjacent apostrophes", "''\r\n", false, QString()},
+        {"no apostrophes", "a,b\r\n", false, QString()},
+        {"empty file", "", false, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSettings(c.file);
+        const auto form = start();
+        EXPECT_EQ(treeShown(*form), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(form->folderTree().rootFolder(), c.root);
+        }
+        EXPECT_TRUE(messages_.isEmpty());
+    }
+}
+
+TEST_F(DataFolderTest, MissingOrUnreadableFileKeepsTreeHiddenUntilAChoice) {
+    const QString chosen = makeFolder(QStringLiteral("Data/GDB"));
+    {
+        const auto form = start();
+        EXPECT_FALSE(treeShown(*form));
+        EXPECT_TRUE(messages_.isEmpty());
+        openGdb(*form, chosen);
+    }
+    EXPECT_EQ(readSettings(), "\r\n" + entryLine(chosen) + "\r\n");
+
+    const QString other = makeFolder(QStringLiteral("Other/GDB"));
+    ASSERT_TRUE(QFile::remove(settingsFile()));
+    ASSERT_TRUE(QDir(base_.path()).mkdir(QStringLiteral("setting.ini")));
+    const auto form = start();
+    EXPECT_FALSE(treeShown(*form));
+    EXPECT_TRUE(messages_.isEmpty());
+    openGdb(*form, other);
+    EXPECT_EQ(messages_.size(), 1);
+}
+
+TEST_F(DataFolderTest, ChoiceAcceptsOnlyGdbEndings) {
+    struct Case {
+        QString answer;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {makeFolder(QStringLiteral("Games/Data/GDB")), true},
+        {makeFolder(QStringLiteral("home/u/Data/GDB")), true},
+        {makeFolder(QStringLiteral("xgdb")), true},
+        {makeFolder(QStringLiteral("MYGDB")), true},
+        {makeFolder(QStringLiteral("Gdb")), false},
+        {QDir::rootPath(), false},
+        {QString(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer.toStdString());
+        writeSettings(kInstalled);
+        const auto form = start();
+        openGdb(*form, c.answer);
+        EXPECT_EQ(treeShown(*form), c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(form->folderTree().rootFolder(), c.answer);
+            EXPECT_EQ(readSettings(), "\r\n" + entryLine(c.answer) + "\r\n");
+            EXPECT_EQ(form->For3, "\r\n" + entryLine(c.answer).toStdString());
+        } else {
+            EXPECT_EQ(readSettings(), kInstalled);
+            EXPECT_EQ(form->For3, "\r\n' \\'");
+        }
+    }
+    EXPECT_TRUE(messages_.isEmpty());
+    EXPECT_EQ(browserTitle_, QStringLiteral("Open GDB"));
+    EXPECT_TRUE(QDir::isAbsolutePath(browserStart_));
+    EXPECT_TRUE(browserStart_.endsWith(QStringLiteral("/GDB")));
+}
+
+TEST_F(DataFolderTest, ChoiceReplacesEveryOccurrenceAndKeepsOtherLines) {
+    const QString first = makeFolder(QStringLiteral("First/GDB"));
+    const QString second = makeFolder(QStringLiteral("Second/gdb"));
+    writeSettings("' \\'\r\nnote, kept\r\n' \\'\r\n");
+    const auto form = start();
+    openGdb(*form, first);
+    EXPECT_EQ(readSettings(),
+              "\r\n" + entryLine(first) + "\r\nnote\r\nkept\r\n" + entryLine(first) + "\r\n");
+    openGdb(*form, second);
+    EXPECT_EQ(readSettings(),
+              "\r\n" + entryLine(second) + "\r\nnote\r\nkept\r\n" + entryLine(second) + "\r\n");
+    EXPECT_EQ(form->folderTree().rootFolder(), second);
+}
+
+TEST_F(DataFolderTest, ChosenFolderSurvivesRestartsAndFileKeepsItsSize) {
+    const QString names[] = {
+        QStringLiteral("Kits, 2024/GDB"),
+        QStringLiteral("O'Neil's kits/GDB"),
+        QStringLiteral("\u00c9quipes \u0395\u03bb\u03bb\u03ac\u03b4\u03b1/\u00fcgdb"),
+    };
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString chosen = makeFolder(name);
+        writeSettings(kInstalled);
+        qint64 size = -1;
+        for (int cycle = 0; cycle < 4; ++cycle) {
+            {
+                const auto form = start();
+                openGdb(*form, chosen);
+            }
+            const auto form = start();
+            EXPECT_TRUE(treeShown(*form));
+            EXPECT_EQ(form->folderTree().rootFolder(), chosen);
+            if (size >= 0) {
+                EXPECT_EQ(readSettings().size(), size);
+            }
+            size = readSettings().size();
+        }
+    }
+}
+
+TEST_F(DataFolderTest, FailedWriteNamesTheFileAndKeepsTheTree) {
+    const QString chosen = makeFolder(QStringLiteral("Data/GDB"));
+    struct Case {
+        const char* name;
+        std::function<void()> breakWriting;
+    };
+    // The last case takes the base folder away, so it comes last.
+    const Case cases[] = {
+        {"folder where the file should be",
+         [this] { ASSERT_TRUE(QDir(base_.path()).mkdir(QStringLiteral("setting.ini"))); }},
+        {"base folder gone", [this] { ASSERT_TRUE(QDir(base_.path()).removeRecursively()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages_.clear();
+        QDir(base_.path()).rmdir(QStringLiteral("setting.ini"));
+        writeSettings(kInstalled);
+        const auto form = start();
+        ASSERT_TRUE(QFile::remove(settingsFile()));
+        c.breakWriting();
+        openGdb(*form, chosen);
+        ASSERT_EQ(messages_.size(), 1);
+        const QString& message = messages_.front();
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Could not save ") +
+                                       QDir::toNativeSeparators(settingsFile()) +
+                                       QStringLiteral(": ")))
+            << message.toStdString();
+        EXPECT_FALSE(message.endsWith(QStringLiteral(": "))) << message.toStdString();
+        EXPECT_TRUE(treeShown(*form));
+        EXPECT_EQ(form->folderTree().rootFolder(), chosen);
+    }
+}
+
+} // namespace
+} // namespace vestora
