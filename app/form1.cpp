@@ -180,9 +180,13 @@ void Form1::loadStep(const QString& baseFolder) {
 
 void Form1::applySkin() {
     // Without a readable skin the window keeps the platform's look; nothing else depends on it.
+    // The skin dresses the window's own area and menus only: a style sheet on the window
+    // itself would also reach the windows it owns and drop their fonts for the default one.
     QFile skin(workFolder_ + QStringLiteral("Skin.skn"));
     if (skin.open(QIODevice::ReadOnly)) {
-        setStyleSheet(QString::fromUtf8(skin.readAll()));
+        const QString styleSheet = QString::fromUtf8(skin.readAll());
+        client_->setStyleSheet(styleSheet);
+        menuBar()->setStyleSheet(styleSheet);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -163,10 +164,25 @@ TEST_F(Form1Test, PicturesAreCompiledInWithTransparency) {
     EXPECT_EQ(QImage(QStringLiteral(":/images/placeholder.png")).size(), QSize(2048, 2048));
 }
 
+TEST_F(Form1Test, SkinDressesTheWindowAndLeavesOwnedWindowsTheirFonts) {
+    Form1 form(base.path());
+    EXPECT_FALSE(form.centralWidget()->styleSheet().isEmpty());
+    EXPECT_FALSE(form.menuBar()->styleSheet().isEmpty());
+    form.show();
+    form.findChild<QAction*>(QStringLiteral("About"))->trigger();
+    auto* about = form.findChild<QWidget*>(QStringLiteral("Dialog1"));
+    ASSERT_NE(about, nullptr);
+    auto* product = about->findChild<QLabel*>(QStringLiteral("Label5"));
+    ASSERT_NE(product, nullptr);
+    QTRY_VERIFY(product->isVisible());
+    EXPECT_EQ(product->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(product->font().pointSizeF(), 12.0);
+}
+
 TEST_F(Form1Test, MissingSkinLeavesTheDefaultLook) {
     QFile::remove(base.filePath(QStringLiteral("Temp/Skin.skn")));
     Form1 plain(base.path());
-    EXPECT_TRUE(plain.styleSheet().isEmpty());
+    EXPECT_TRUE(plain.centralWidget()->styleSheet().isEmpty());
     EXPECT_EQ(plain.centralWidget()->size(), QSize(713, 649));
 }
 
