@@ -1,8 +1,7 @@
 #include "about/dialog1.h"
 
 #include "app/alphaimage.h"
-#include "app/centreonscreen.h"
-#include "app/programicon.h"
+#include "app/ownedwindow.h"
 #include "app/twips.h"
 #include "app/urlopener.h"
 
@@ -50,19 +49,7 @@ QString configuredContactAddress() {
 }
 
 Dialog1::Dialog1(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Dialog1"));
-    setWindowTitle(QStringLiteral("Vestora by Talvex"));
-    setWindowIcon(programIcon());
-    // An owned dialog: no task bar entry, no minimise or maximise button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setAttribute(Qt::WA_DeleteOnClose);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(12);
-    font.setWeight(QFont::Normal);
-    setFont(font);
-    setFixedSize(twipsToPixels(6765), twipsToPixels(3480));
+    frameOwnedWindow(*this, QStringLiteral("Dialog1"), 6765, 3480, 12);
 
     QLabel* product =
         addLabel(this, "Label5", QStringLiteral("Vestora"), twipsRect(120, 240, 2295, 375));
@@ -85,7 +72,6 @@ Dialog1::Dialog1(QWidget* parent) : QDialog(parent) {
         link->setCursor(Qt::PointingHandCursor);
         link->installEventFilter(this);
     }
-    centreOnScreen(*this);
 }
 
 bool Dialog1::eventFilter(QObject* watched, QEvent* event) {

@@ -3,12 +3,12 @@
 #include "app/eightbit.h"
 #include "app/errorreporter.h"
 #include "app/form1.h"
+#include "app/wholefile.h"
 #include "kitconfig/configtext.h"
 #include "kitconfig/fieldreader.h"
 #include "kitconfig/kiteditors.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace vestora {
 
@@ -25,19 +25,15 @@ void KitLoader::load(const QString& folder) {
 
     const QString kitFileName = QString::fromLatin1(kKitFileName);
     if (names.contains(kitFileName, Qt::CaseSensitive)) {
-        QFile file(dir.filePath(kitFileName));
-        QByteArray bytes;
-        if (file.open(QIODevice::ReadOnly)) {
-            bytes = file.readAll();
-        }
-        if (file.error() != QFileDevice::NoError) {
-            reportError(&window_,
-                        QStringLiteral("Could not read %1: %2")
-                            .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+        const QString path = dir.filePath(kitFileName);
+        QString reason;
+        const std::optional<std::string> bytes = readWholeFile(path, &reason);
+        if (!bytes) {
+            reportError(&window_, QStringLiteral("Could not read %1: %2")
+                                      .arg(QDir::toNativeSeparators(path), reason));
             return;
         }
-        const std::vector<std::string> fields =
-            readFields(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        const std::vector<std::string> fields = readFields(*bytes);
         if (!fields.empty()) {
             window_.For1 = configurationText(fields);
         }

@@ -2,6 +2,7 @@
 
 #include "app/errorreporter.h"
 #include "app/form1.h"
+#include "app/wholefile.h"
 #include "kitconfig/configtext.h"
 #include "kitconfig/fieldreader.h"
 #include "kitconfig/kiteditors.h"
@@ -25,27 +26,23 @@ void KitSaver::save() {
     }
     const QString kitFileName = QString::fromLatin1(kKitFileName);
 
-    QFile templateFile(window_.workFolder() + kitFileName);
-    QByteArray templateBytes;
-    if (templateFile.open(QIODevice::ReadOnly)) {
-        templateBytes = templateFile.readAll();
-    }
-    if (templateFile.error() != QFileDevice::NoError) {
+    const QString templatePath = window_.workFolder() + kitFileName;
+    QString reason;
+    const std::optional<std::string> templateBytes = readWholeFile(templatePath, &reason);
+    if (!templateBytes) {
         reportError(&window_,
                     QStringLiteral("Nothing was saved: could not read the save template %1: %2")
-                        .arg(QDir::toNativeSeparators(templateFile.fileName()),
-                             templateFile.errorString()));
+                        .arg(QDir::toNativeSeparators(templatePath), reason));
         return;
     }
-    const std::vector<std::string> fields = readFields(std::string_view(
-        templateBytes.constData(), static_cast<std::size_t>(templateBytes.size())));
+    const std::vector<std::string> fields = readFields(*templateBytes);
     // A template without a single placeholder would replace the kit's settings with nothing.
     const std::string unfilled = templateText(fields);
     const std::string filled = filledTemplate(unfilled, editors_.texts());
     if (filled == unfilled) {
         reportError(&window_,
                     QStringLiteral("Nothing was saved: the save template %1 holds no setting.")
-                        .arg(QDir::toNativeSeparators(templateFile.fileName())));
+                        .arg(QDir::toNativeSeparators(templatePath)));
         return;
     }
     window_.Fil1 = filled;
@@ -64,9 +61,9 @@ void KitSaver::save() {
     const auto size = static_cast<qint64>(bytes.size());
     if (!output.open(QIODevice::WriteOnly) || output.write(bytes.data(), size) != size ||
         !output.commit()) {
-        const QString reason = output.errorString();
+        const QString writeError = output.errorString();
         output.cancelWriting();
-        reportWriteFailure(path, reason);
+        reportWriteFailure(path, writeError);
     }
 }
 

@@ -3,11 +3,11 @@
 #include "app/eightbit.h"
 #include "app/errorreporter.h"
 #include "app/form1.h"
+#include "app/wholefile.h"
 #include "settings/foldertree.h"
 #include "settings/settingstext.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QSaveFile>
 #include <QTimer>
@@ -33,15 +33,11 @@ QString DataFolder::settingsFile() const {
 
 void DataFolder::restore() {
     form_.timer1().stop();
-    QFile file(settingsFile());
-    if (!file.open(QIODevice::ReadOnly)) {
+    const std::optional<std::string> bytes = readWholeFile(settingsFile());
+    if (!bytes) {
         return;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return;
-    }
-    form_.For3 = settingsTextFromFile(std::string_view(bytes.constData(), bytes.size()));
+    form_.For3 = settingsTextFromFile(*bytes);
     if (const std::optional<std::string> folder = recordedDataFolder(form_.For3)) {
         showTree(QDir::fromNativeSeparators(fromEightBit(*folder)));
     }

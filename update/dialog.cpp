@@ -1,7 +1,6 @@
 #include "update/dialog.h"
 
-#include "app/centreonscreen.h"
-#include "app/programicon.h"
+#include "app/ownedwindow.h"
 #include "app/twips.h"
 #include "app/urlopener.h"
 
@@ -10,13 +9,6 @@
 
 namespace vestora {
 namespace {
-
-QFont designFont(const QString& family, qreal points) {
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setWeight(QFont::Normal);
-    return font;
-}
 
 QPushButton* addButton(QWidget* window, const char* name, const QString& caption, QRect place) {
     auto* button = new QPushButton(caption, window);
@@ -30,16 +22,7 @@ QPushButton* addButton(QWidget* window, const char* name, const QString& caption
 
 Dialog::Dialog(QUrl downloadPage, QWidget* parent)
     : QDialog(parent), downloadPage_(std::move(downloadPage)), label1_(new QLabel(this)) {
-    setObjectName(QStringLiteral("Dialog"));
-    setWindowTitle(QStringLiteral("Vestora by Talvex"));
-    setWindowIcon(programIcon());
-    // An owned dialog: no task bar entry, no minimise or maximise button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFont(designFont(QStringLiteral("Arial"), 12));
-    setFixedSize(twipsToPixels(4950), twipsToPixels(1095));
+    frameOwnedWindow(*this, QStringLiteral("Dialog"), 4950, 1095, 12);
 
     QPushButton* download =
         addButton(this, "PushButton1", QStringLiteral("Download"), twipsRect(3240, 120, 1575, 375));
@@ -56,7 +39,6 @@ Dialog::Dialog(QUrl downloadPage, QWidget* parent)
 
     connect(download, &QPushButton::clicked, this, [this] { openUrl(this, downloadPage_); });
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
-    centreOnScreen(*this);
 }
 
 void Dialog::showUpdateText(const QString& text) {
