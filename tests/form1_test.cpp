@@ -77,6 +77,18 @@ TEST_F(Form1Test, StartsWithEmptyListsOfTheirValuesAndDisabledCheckBoxes) {
     EXPECT_TRUE(form.timer1().isSingleShot());
 }
 
+TEST_F(Form1Test, WindowIsFixedWithItsTitleAndFont) {
+    Form1 form(base.path());
+    form.show();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Vestora by Talvex"));
+    EXPECT_EQ(form.font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(form.font().pointSizeF(), 11.25);
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_EQ(form.centralWidget()->size(), QSize(713, 649));
+}
+
 TEST_F(Form1Test, FoldersEndInTheSeparator) {
     Form1 form(base.path());
     const QString expectedBase = QDir::toNativeSeparators(base.path()) + QDir::separator();
