@@ -9,6 +9,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -54,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto seed = static_cast<unsigned char>(text.empty() ? 0 : text[0]);
             text = std::to_string(seed % (field.maximum + 1));
         } else {
-            text = text.substr(0, 6);
+            text.resize(std::min<std::size_t>(text.size(), 6));
             if (text.find_first_of(",\"\r\n") != std::string::npos) {
                 text.clear();
             }

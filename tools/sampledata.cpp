@@ -18,8 +18,8 @@ std::size_t below(Random& random, std::size_t n) {
     return static_cast<std::size_t>(random() % n);
 }
 
-bool chance(Random& random, unsigned percent) {
-    return random() % 100 < percent;
+bool chance(Random& random, std::size_t percent) {
+    return below(random, 100) < percent;
 }
 
 template <typename T, std::size_t N> const T& pick(Random& random, const T (&items)[N]) {

@@ -1,0 +1,47 @@
+#!/bin/sh
+# Static checks over the project's own sources: clang-tidy with the root .clang-tidy, and
+# cppcheck with scripts/cppcheck-suppressions.txt. Exits non-zero on any finding.
+#   scripts/lint.sh              both
+#   scripts/lint.sh cppcheck     only cppcheck (seconds)
+#   scripts/lint.sh clang-tidy   only clang-tidy (minutes)
+set -eu
+cd "$(dirname "$0")/.."
+what=${1:-all}
+folders="app kitconfig fields settings update about tools tests bench fuzz"
+present=""
+for folder in $folders; do
+    [ -d "$folder" ] && present="$present $folder"
+done
+
+if [ "$what" = all ] || [ "$what" = cppcheck ]; then
+    echo "== cppcheck"
+    # shellcheck disable=SC2086
+    cppcheck --std=c++20 --language=c++ --library=qt --library=googletest -I . \
+        --enable=warning,style,performance,portability --inline-suppr \
+        --suppressions-list=scripts/cppcheck-suppressions.txt --error-exitcode=1 -q \
+        -j"$(nproc)" $present
+fi
+
+# run-clang-tidy over the files of compile database $1 whose paths match $2, quietly.
+tidy() {
+    log=$(mktemp)
+    status=0
+    run-clang-tidy -p "$1" -quiet -j"$(nproc)" "$2" >"$log" 2>&1 || status=$?
+    grep -v -E '^[0-9]+ warnings? generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter|^$' "$log" || true
+    rm -f "$log"
+    return "$status"
+}
+
+if [ "$what" = all ] || [ "$what" = clang-tidy ]; then
+    echo "== clang-tidy"
+    # Compile commands only; the sources need no generated file to be analysed.
+    cmake -S . -B build-lint -G Ninja -DVESTORA_BUILD_BENCHMARKS=ON >/dev/null
+    regex=$(echo "$present" | sed 's/^ //; s/ fuzz//; s/ /|/g')
+    tidy build-lint "^$(pwd)/($regex)/.*\.cpp$"
+    if [ -d fuzz ] && command -v clang++ >/dev/null; then
+        cmake -S . -B build-lint-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+            -DVESTORA_BUILD_FUZZERS=ON -DVESTORA_BUILD_TESTS=OFF >/dev/null
+        tidy build-lint-fuzz "^$(pwd)/fuzz/.*\.cpp$"
+    fi
+fi
+echo "lint passed"
