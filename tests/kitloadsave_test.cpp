@@ -64,7 +64,7 @@ protected:
 
     // Creates a kit folder; with bytes, also its config.txt.
     QString makeKit(const QString& name, const std::optional<QByteArray>& bytes) {
-        const QString folder = gdb() + QLatin1Char('/') + name;
+        QString folder = gdb() + QLatin1Char('/') + name;
         EXPECT_TRUE(QDir().mkpath(folder));
         if (bytes) {
             writeBytes(folder + QStringLiteral("/config.txt"), *bytes);
