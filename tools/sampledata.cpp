@@ -48,11 +48,13 @@ std::string teamFolder(const Plan& plan, std::size_t team) {
     return name;
 }
 
-std::string kitFolder(std::size_t slot) {
+std::string kitFolderName(std::size_t slot) {
     if (slot < std::size(kKitNames)) {
         return std::string(kKitNames[slot]);
     }
-    return "k" + std::to_string(slot);
+    std::string name("k");
+    name += std::to_string(slot);
+    return name;
 }
 
 std::string hexColour(std::uint32_t rgb) {
@@ -231,11 +233,14 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
 
 } // namespace
 
+std::filesystem::path kitFolder(const Plan& plan, std::size_t index) {
+    return std::filesystem::path("uni") / teamFolder(plan, index / plan.kitsPerTeam) /
+           kitFolderName(index % plan.kitsPerTeam);
+}
+
 GeneratedKit generatedKit(const Plan& plan, std::size_t index) {
-    const std::size_t team = index / plan.kitsPerTeam;
     GeneratedKit kit;
-    kit.folder =
-        std::filesystem::path("uni") / teamFolder(plan, team) / kitFolder(index % plan.kitsPerTeam);
+    kit.folder = kitFolder(plan, index);
     Random random(plan.seed * 104729U + static_cast<std::uint32_t>(index));
     const std::size_t kind = below(random, 100);
     if (kind != 0) {

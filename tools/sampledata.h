@@ -37,6 +37,9 @@ struct GeneratedKit {
     std::array<std::optional<std::string>, kKitFieldCount> expected;
 };
 
+// The folder of the kit at index, relative to the data folder: "uni/<team>/<kit>".
+[[nodiscard]] std::filesystem::path kitFolder(const Plan& plan, std::size_t index);
+
 // The kit at index (0 to teams * kitsPerTeam - 1) of the plan, without touching the disk.
 [[nodiscard]] GeneratedKit generatedKit(const Plan& plan, std::size_t index);
 

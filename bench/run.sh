@@ -1,0 +1,50 @@
+#!/bin/sh
+# Builds the benchmarks in release mode into build-bench/ and runs them all:
+#   bench/run.sh                 everything (about ten minutes; the first run also makes the
+#                                data folders, about 1.3 GB in build-bench/data)
+#   bench/run.sh kitfile|window|startup    one of them
+# Start-up runs on a virtual X display when xvfb-run is there, else on Qt's offscreen one.
+# RUNS sets the start-up runs per program (default 21); VESTORA_BENCH_DATA the data folders'
+# place.
+set -eu
+cd "$(dirname "$0")/.."
+what=${1:-all}
+build=build-bench
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESTORA_BUILD_BENCHMARKS=ON \
+    -DVESTORA_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target kitfile_bench window_bench startup_timer \
+    minimal_window vestora make_data_folder >/dev/null
+export VESTORA_BENCH_DATA=${VESTORA_BENCH_DATA:-$(pwd)/$build/data}
+mkdir -p "$VESTORA_BENCH_DATA"
+
+if [ "$what" = all ] || [ "$what" = kitfile ]; then
+    echo "== Loading and saving one kit"
+    "$build/bench/kitfile_bench" --benchmark_color=false
+fi
+if [ "$what" = all ] || [ "$what" = window ]; then
+    echo "== Selecting a kit folder"
+    "$build/bench/window_bench" --benchmark_color=false
+fi
+if [ "$what" = all ] || [ "$what" = startup ]; then
+    echo "== Start-up"
+    # Fresh portable folders: one as installed (no data folder yet), one whose setting.ini
+    # records a data folder of 10,000 kit folders, which the tree then shows at start.
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    cp -R "$build/portable" "$work/installed"
+    cp settings/setting.ini "$work/installed/setting.ini"
+    cp -R "$work/installed" "$work/recorded"
+    data="$VESTORA_BENCH_DATA/10000 GDB"
+    [ -f "$data/.complete" ] ||
+        { "$build/tools/make_data_folder" "$data" --teams 2500 && touch "$data/.complete"; }
+    printf "\r\n'%s/'\r\n" "$data" >"$work/recorded/setting.ini"
+    timer="$build/bench/startup_timer ${RUNS:-21} editor=$work/installed/vestora
+        editor-with-10000-kits=$work/recorded/vestora minimal-window=$build/bench/minimal_window"
+    if command -v xvfb-run >/dev/null; then
+        # shellcheck disable=SC2086
+        xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" $timer 2>/dev/null
+    else
+        # shellcheck disable=SC2086
+        QT_QPA_PLATFORM=offscreen $timer 2>/dev/null
+    fi
+fi
