@@ -1,5 +1,8 @@
 #include "app/alphaimage.h"
 
+#include "app/picturescaling.h"
+
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 
@@ -18,14 +21,23 @@ void AlphaImage::setPicture(const QString& path) {
 void AlphaImage::paintEvent(QPaintEvent* /*event*/) {
     const qreal ratio = devicePixelRatioF();
     const QSize target = (QSizeF(size()) * ratio).toSize();
-    if (scaled_.isNull() || scaled_.size() != target) {
-        const QImage image(picture_);
-        if (image.isNull()) {
-            return;
+    if (scaled_.isNull() || scaledFor_ != target) {
+        // The build keeps pictures that are shown at a fixed size already scaled.
+        QImage image;
+        if (QFile prescaled(prescaledPicturePath(picture_, target));
+            picture_.startsWith(QLatin1String(":/")) && prescaled.open(QIODevice::ReadOnly)) {
+            image = pictureFromRaw(prescaled.readAll());
         }
-        scaled_ =
-            QPixmap::fromImage(image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        if (image.isNull()) {
+            const QImage full(picture_);
+            if (full.isNull()) {
+                return;
+            }
+            image = scaledPicture(full, target);
+        }
+        scaled_ = QPixmap::fromImage(image);
         scaled_.setDevicePixelRatio(ratio);
+        scaledFor_ = target;
     }
     const QSizeF shown = scaled_.deviceIndependentSize();
     QPainter painter(this);

@@ -23,6 +23,7 @@ protected:
 private:
     QString picture_;
     QPixmap scaled_;
+    QSize scaledFor_; // the widget's size in device pixels when scaled_ was made
 };
 
 } // namespace vestora

@@ -81,10 +81,15 @@ Form1::Form1(const QString& baseFolder, QWidget* parent)
     setCentralWidget(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+    setFolders(baseFolder);
+    // The skin goes on before the controls are made, so that each is styled once as it is
+    // made; restyling them all afterwards took a tenth of the start-up and built every
+    // list's pop-up ahead of use.
+    applySkin();
     createMenus();
     createLines();
     createControls();
-    loadStep(baseFolder);
+    loadStep();
     connectFeatures();
 }
 
@@ -162,13 +167,15 @@ void Form1::createControls() {
     timer1_->setSingleShot(true);
 }
 
-void Form1::loadStep(const QString& baseFolder) {
+void Form1::setFolders(const QString& baseFolder) {
     baseFolder_ = QDir::toNativeSeparators(baseFolder);
     if (!baseFolder_.endsWith(QDir::separator())) {
         baseFolder_ += QDir::separator();
     }
     workFolder_ = baseFolder_ + QStringLiteral("Temp") + QDir::separator();
-    applySkin();
+}
+
+void Form1::loadStep() {
     fieldPanel_->fillValueLists();
     timer1_->start();
     for (const KitField& field : kKitFields) {

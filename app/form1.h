@@ -45,7 +45,8 @@ private:
     void createMenus();
     void createControls();
     void createLines();
-    void loadStep(const QString& baseFolder);
+    void setFolders(const QString& baseFolder);
+    void loadStep();
     void applySkin();
     void connectFeatures();
 
