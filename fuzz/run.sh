@@ -7,6 +7,7 @@
 # stops with a failure; replay it with build-fuzz/fuzz/TARGET FILE.
 set -eu
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh --quality
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
 targets=${*:-kitloader_fuzz templatefill_fuzz settingsrestore_fuzz}

@@ -1,9 +1,14 @@
 #!/bin/sh
 # Installs, on Debian, what building, running and testing the editor need; only what is missing.
+# With --quality, also the tools of the quality checks: clang with its sanitizer and libFuzzer
+# runtimes, clang-tidy and cppcheck.
 set -eu
 packages="build-essential cmake ninja-build pkg-config qt6-base-dev libcurl4-openssl-dev
   libgtest-dev googletest libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick
   fonts-liberation"
+if [ "${1:-}" = --quality ]; then
+    packages="$packages clang libclang-rt-dev clang-tidy cppcheck"
+fi
 missing=""
 for package in $packages; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

@@ -6,6 +6,7 @@
 #   scripts/lint.sh clang-tidy   only clang-tidy (minutes)
 set -eu
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh --quality
 what=${1:-all}
 folders="app kitconfig fields settings update about tools tests bench fuzz"
 present=""
