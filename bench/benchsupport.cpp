@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace vestora::bench {
 namespace {
@@ -31,6 +32,9 @@ void copyFile(const QString& from, const QString& to) {
 }
 
 } // namespace
+
+MedianReporter::MedianReporter()
+    : ConsoleReporter(::isatty(::fileno(stdout)) != 0 ? OO_Defaults : OO_Tabular) {}
 
 void MedianReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);

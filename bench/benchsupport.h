@@ -17,6 +17,7 @@ namespace vestora::bench {
 // only run's time when it was not repeated), in nanoseconds.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
+    MedianReporter(); // colours only on a terminal
     void ReportRuns(const std::vector<Run>& runs) override;
     [[nodiscard]] double nanoseconds(const std::string& name) const;
 

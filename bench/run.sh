@@ -19,11 +19,11 @@ mkdir -p "$VESTORA_BENCH_DATA"
 
 if [ "$what" = all ] || [ "$what" = kitfile ]; then
     echo "== Loading and saving one kit"
-    "$build/bench/kitfile_bench" --benchmark_color=false
+    "$build/bench/kitfile_bench"
 fi
 if [ "$what" = all ] || [ "$what" = window ]; then
     echo "== Selecting a kit folder"
-    "$build/bench/window_bench" --benchmark_color=false
+    "$build/bench/window_bench"
 fi
 if [ "$what" = all ] || [ "$what" = startup ]; then
     echo "== Start-up"
