@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace vestora {
 namespace {
 
@@ -87,6 +89,20 @@ TEST_F(Form1Test, WindowIsFixedWithItsTitleAndFont) {
     EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_EQ(form.centralWidget()->size(), QSize(713, 649));
+}
+
+TEST_F(Form1Test, EveryControlUsesTheWindowFont) {
+    Form1 form(base.path());
+    form.show();
+    std::vector<std::string_view> names{"Label1", "Label2", "PushButton1", "ScrollBar1"};
+    for (const KitField& field : kKitFields) {
+        names.insert(names.end(), {field.label, field.editor, field.partner});
+    }
+    for (const std::string_view control : names) {
+        const QFont font = widget<QWidget>(form, control)->font();
+        EXPECT_EQ(font.family(), QStringLiteral("Arial")) << control;
+        EXPECT_EQ(font.pointSizeF(), 11.25) << control;
+    }
 }
 
 TEST_F(Form1Test, FoldersEndInTheSeparator) {
