@@ -1,6 +1,6 @@
 #include "app/designline.h"
 
-#include "app/twips.h"
+#include "shell/twips.h"
 
 #include <QPainter>
 

@@ -1,18 +1,18 @@
 #include "app/form1.h"
 
-#include "about/aboutcommand.h"
-#include "app/alphaimage.h"
+#include "about/ui/aboutcommand.h"
 #include "app/designline.h"
-#include "app/fieldpanel.h"
-#include "app/twips.h"
-#include "fields/colourfields.h"
+#include "fields/ui/colourfields.h"
+#include "fields/ui/fieldpanel.h"
 #include "kitconfig/fieldtable.h"
-#include "kitconfig/kiteditors.h"
-#include "kitconfig/kitloader.h"
-#include "kitconfig/kitsaver.h"
-#include "settings/datafolder.h"
-#include "settings/foldertree.h"
-#include "update/updatecheck.h"
+#include "kitconfig/ui/kiteditors.h"
+#include "kitconfig/ui/kitloader.h"
+#include "kitconfig/ui/kitsaver.h"
+#include "settings/ui/datafolder.h"
+#include "settings/ui/foldertree.h"
+#include "shell/alphaimage.h"
+#include "shell/twips.h"
+#include "update/ui/updatecheck.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -96,17 +96,18 @@ Form1::Form1(const QString& baseFolder, QWidget* parent)
 void Form1::createMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("File"));
-    addMenuItem(file, QStringLiteral("Open"), QStringLiteral("Open GDB"),
-                QKeySequence(Qt::CTRL | Qt::Key_O));
+    openAction_ = addMenuItem(file, QStringLiteral("Open"), QStringLiteral("Open GDB"),
+                              QKeySequence(Qt::CTRL | Qt::Key_O));
     QAction* exit =
         addMenuItem(file, QStringLiteral("Exit"), QStringLiteral("Exit"), QKeySequence(Qt::Key_F4));
     connect(exit, &QAction::triggered, this, &QCoreApplication::quit);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("Help"));
-    addMenuItem(help, QStringLiteral("Update"), QStringLiteral("Check for update"),
-                QKeySequence(Qt::CTRL | Qt::Key_U));
-    addMenuItem(help, QStringLiteral("About"), QStringLiteral("About"), QKeySequence());
+    updateAction_ = addMenuItem(help, QStringLiteral("Update"), QStringLiteral("Check for update"),
+                                QKeySequence(Qt::CTRL | Qt::Key_U));
+    aboutAction_ =
+        addMenuItem(help, QStringLiteral("About"), QStringLiteral("About"), QKeySequence());
 }
 
 void Form1::createLines() {
@@ -129,10 +130,10 @@ void Form1::createControls() {
     picture->setGeometry(twipsRect(4440, 0, 6000, 6000));
     picture->setPicture(QStringLiteral(":/images/placeholder.png"));
 
-    auto* save = new QPushButton(QStringLiteral("Save Changed"), client_);
-    save->setObjectName(QStringLiteral("PushButton1"));
-    save->setGeometry(twipsRect(6480, 6000, 1935, 375));
-    save->setAccessibleName(save->text());
+    saveButton_ = new QPushButton(QStringLiteral("Save Changed"), client_);
+    saveButton_->setObjectName(QStringLiteral("PushButton1"));
+    saveButton_->setGeometry(twipsRect(6480, 6000, 1935, 375));
+    saveButton_->setAccessibleName(saveButton_->text());
 
     panelFrame_ = new QGroupBox(client_);
     panelFrame_->setObjectName(QStringLiteral("GroupBox1"));
@@ -199,19 +200,21 @@ void Form1::applySkin() {
 
 void Form1::connectFeatures() {
     auto* kitEditors = new KitEditors(*fieldPanel_);
-    connect(folderTree_, &FolderTree::folderSelected, new KitLoader(*this, *kitEditors),
+    connect(folderTree_, &FolderTree::folderSelected, new KitLoader(stores_, *kitEditors, this),
             &KitLoader::load);
-    connect(findChild<QPushButton*>(QStringLiteral("PushButton1")), &QPushButton::clicked,
-            new KitSaver(*this, *kitEditors), &KitSaver::save);
+    connect(saveButton_, &QPushButton::clicked,
+            new KitSaver(stores_, *kitEditors, *folderTree_, workFolder_, this), &KitSaver::save);
     bindColourFields(*fieldPanel_);
-    connect(findChild<QAction*>(QStringLiteral("Update")), &QAction::triggered,
-            new UpdateCheck(this), &UpdateCheck::run);
-    connect(findChild<QAction*>(QStringLiteral("About")), &QAction::triggered,
-            new AboutCommand(this), &AboutCommand::run);
-    auto* dataFolder = new DataFolder(*this);
-    connect(timer1_, &QTimer::timeout, dataFolder, &DataFolder::restore);
-    connect(findChild<QAction*>(QStringLiteral("Open")), &QAction::triggered, dataFolder,
-            &DataFolder::choose);
+    updateCheck_ = new UpdateCheck(this);
+    connect(updateAction_, &QAction::triggered, updateCheck_, &UpdateCheck::run);
+    aboutCommand_ = new AboutCommand(this);
+    connect(aboutAction_, &QAction::triggered, aboutCommand_, &AboutCommand::run);
+    dataFolder_ = new DataFolder(stores_, *folderTree_, baseFolder_, this);
+    connect(timer1_, &QTimer::timeout, dataFolder_, [this] {
+        timer1_->stop();
+        dataFolder_->restore();
+    });
+    connect(openAction_, &QAction::triggered, dataFolder_, &DataFolder::choose);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

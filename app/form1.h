@@ -1,19 +1,24 @@
 // The main window: the folder tree, the picture, the field panel and the status strip.
 #pragma once
 
+#include "shell/textstores.h"
+
 #include <QMainWindow>
 #include <QString>
 
-#include <string>
-
+class QAction;
 class QGroupBox;
+class QPushButton;
 class QScrollBar;
 class QTimer;
 
 namespace vestora {
 
+class AboutCommand;
+class DataFolder;
 class FieldPanel;
 class FolderTree;
+class UpdateCheck;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -29,14 +34,12 @@ public:
     [[nodiscard]] FieldPanel& fieldPanel() const { return *fieldPanel_; }
     [[nodiscard]] FolderTree& folderTree() const { return *folderTree_; }
     [[nodiscard]] QTimer& timer1() const { return *timer1_; }
+    [[nodiscard]] DataFolder& dataFolder() const { return *dataFolder_; }
+    [[nodiscard]] UpdateCheck& updateCheck() const { return *updateCheck_; }
+    [[nodiscard]] AboutCommand& aboutCommand() const { return *aboutCommand_; }
 
-    // Text stores shared by the handlers, 8-bit text as the files hold it: the last kit's
-    // configuration text, the selected folder's file list, the settings text, and the save
-    // template being filled.
-    std::string For1;
-    std::string For2;
-    std::string For3;
-    std::string Fil1;
+    // The text stores For1, For2, For3 and Fil1 that the features share.
+    [[nodiscard]] TextStores& stores() { return stores_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -52,12 +55,20 @@ private:
 
     QString baseFolder_;
     QString workFolder_;
+    TextStores stores_;
     QWidget* client_;
+    QAction* openAction_ = nullptr;
+    QAction* updateAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
     FolderTree* folderTree_ = nullptr;
     FieldPanel* fieldPanel_ = nullptr;
     QGroupBox* panelFrame_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;
     QTimer* timer1_ = nullptr;
+    DataFolder* dataFolder_ = nullptr;
+    UpdateCheck* updateCheck_ = nullptr;
+    AboutCommand* aboutCommand_ = nullptr;
 };
 
 } // namespace vestora

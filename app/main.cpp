@@ -1,7 +1,7 @@
 // Vestora: an editor for the per-kit config.txt files under a GDB data folder.
-#include "app/centreonscreen.h"
 #include "app/form1.h"
-#include "app/programicon.h"
+#include "shell/centreonscreen.h"
+#include "shell/programicon.h"
 
 #include <QApplication>
 

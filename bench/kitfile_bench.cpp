@@ -7,7 +7,7 @@
 #include "kitconfig/configtext.h"
 #include "kitconfig/fieldreader.h"
 #include "kitconfig/kitvalues.h"
-#include "settings/foldertree.h"
+#include "settings/ui/foldertree.h"
 #include "tools/sampledata.h"
 
 #include <QApplication>
@@ -53,7 +53,7 @@ EditorTexts loadCore(const QString& kitFile, const EditorTexts& current) {
 
 std::string savedBytes(const QString& templateFile, const EditorTexts& texts) {
     const QByteArray bytes = readAll(templateFile);
-    return kitFileText(filledTemplate(templateText(readFields(view(bytes))), texts));
+    return kitFileText(filledTemplate(templateText(readFields(view(bytes))), texts).text);
 }
 
 // The kit folders of a small data folder whose kit files set the most fields: typical files.

@@ -9,7 +9,7 @@
 // about a gigabyte and a quarter of a minute to make.
 #include "app/form1.h"
 #include "bench/benchsupport.h"
-#include "settings/foldertree.h"
+#include "settings/ui/foldertree.h"
 #include "tools/sampledata.h"
 
 #include <QApplication>

@@ -29,7 +29,7 @@ std::string installedTemplateShape() {
 }
 
 std::string saved(std::string_view templateFile, const EditorTexts& texts) {
-    return kitFileText(filledTemplate(templateText(readFields(templateFile)), texts));
+    return kitFileText(filledTemplate(templateText(readFields(templateFile)), texts).text);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 namespace vestora {
 namespace {
 
-constexpr bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+constexpr bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 
 // Consumes the separator at pos (a comma or a line end, CR LF counting as one).
 std::size_t skipSeparator(std::string_view text, std::size_t pos) {

@@ -11,16 +11,16 @@ namespace vestora {
 enum class FieldKind { List, Colour };
 
 struct KitField {
-    std::string_view key;     // configuration key in config.txt, compared case-sensitively
+    std::string_view key; // configuration key in config.txt, compared case-sensitively
     FieldKind kind;
-    std::string_view caption; // text of the label beside the editor
-    std::string_view label;   // design name of that label
-    std::string_view editor;  // design name of the list editor or the colour text box
-    std::string_view partner; // design name of the check box (lists) or colour picker (colours)
-    int maximum;              // list fields: entries run "0" to maximum; colour fields: 0
-    int valueOffset;          // distance from the key's first character to its value's
+    std::string_view caption;  // text of the label beside the editor
+    std::string_view label;    // design name of that label
+    std::string_view editor;   // design name of the list editor or the colour text box
+    std::string_view partner;  // design name of the check box (lists) or colour picker (colours)
+    int maximum;               // list fields: entries run "0" to maximum; colour fields: 0
+    int valueOffset;           // distance from the key's first character to its value's
     std::array<int, 3> widths; // piece lengths the loader tries at the value offset, 0 = unused
-    int row;                  // place in the field panel, 1 at the top
+    int row;                   // place in the field panel, 1 at the top
 
     // The read widths that are in use, shortest first.
     [[nodiscard]] constexpr std::span<const int> readWidths() const {
@@ -34,19 +34,25 @@ struct KitField {
 };
 
 namespace detail {
-constexpr KitField listField(std::string_view key, std::string_view caption,
-                             std::string_view label, std::string_view editor,
-                             std::string_view checkBox, int maximum, int row) {
+constexpr KitField listField(std::string_view key, std::string_view caption, std::string_view label,
+                             std::string_view editor, std::string_view checkBox, int maximum,
+                             int row) {
     const std::array<int, 3> widths =
         maximum >= 100 ? std::array<int, 3>{1, 2, 3} : std::array<int, 3>{1, 2, 0};
-    return {key,      FieldKind::List, caption, label, editor, checkBox, maximum,
-            static_cast<int>(key.size()) + 3, widths, row};
+    return {key,     FieldKind::List,
+            caption, label,
+            editor,  checkBox,
+            maximum, static_cast<int>(key.size()) + 3,
+            widths,  row};
 }
 constexpr KitField colourField(std::string_view key, std::string_view caption,
                                std::string_view label, std::string_view editor,
                                std::string_view picker, int row) {
-    return {key, FieldKind::Colour, caption, label, editor, picker, 0,
-            static_cast<int>(key.size()) + 3, {6, 0, 0}, row};
+    return {key,       FieldKind::Colour,
+            caption,   label,
+            editor,    picker,
+            0,         static_cast<int>(key.size()) + 3,
+            {6, 0, 0}, row};
 }
 } // namespace detail
 
@@ -58,20 +64,20 @@ inline constexpr std::array<KitField, kKitFieldCount> kKitFields = {{
     detail::listField("collar", "Collar", "Label10", "ComboBox8", "CheckBox8", 75, 8),
     detail::listField("short.number.x", "Short Number X", "Label11", "ComboBox9", "CheckBox9", 15,
                       9),
-    detail::listField("short.number.y", "Short Number Y", "Label12", "ComboBox10", "CheckBox10",
-                      15, 10),
+    detail::listField("short.number.y", "Short Number Y", "Label12", "ComboBox10", "CheckBox10", 15,
+                      10),
     detail::listField("short.number.size", "Short Number Size", "Label13", "ComboBox11",
                       "CheckBox11", 15, 11),
     detail::listField("back.number.y", "Back Number Y", "Label14", "ComboBox12", "CheckBox12", 15,
                       12),
-    detail::listField("back.number.size", "Back Number Size", "Label15", "ComboBox13",
-                      "CheckBox13", 15, 13),
+    detail::listField("back.number.size", "Back Number Size", "Label15", "ComboBox13", "CheckBox13",
+                      15, 13),
     detail::listField("back.number.style", "Back Number Style", "Label16", "ComboBox14",
                       "CheckBox14", 15, 14),
-    detail::listField("front.number.x", "Front Number X", "Label17", "ComboBox15", "CheckBox15",
-                      15, 15),
-    detail::listField("front.number.y", "Front Number Y", "Label18", "ComboBox16", "CheckBox16",
-                      15, 16),
+    detail::listField("front.number.x", "Front Number X", "Label17", "ComboBox15", "CheckBox15", 15,
+                      15),
+    detail::listField("front.number.y", "Front Number Y", "Label18", "ComboBox16", "CheckBox16", 15,
+                      16),
     detail::listField("tight", "Tight", "Label19", "ComboBox17", "CheckBox17", 1, 17),
     detail::listField("tightness", "Tightness", "Label20", "ComboBox18", "CheckBox18", 15, 18),
     detail::listField("name.y", "Name Y", "Label21", "ComboBox19", "CheckBox19", 15, 19),

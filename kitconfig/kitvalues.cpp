@@ -44,8 +44,9 @@ EditorTexts loadedEditorTexts(std::string_view configuration, EditorTexts curren
     return current;
 }
 
-std::string filledTemplate(std::string_view templateText, const EditorTexts& texts) {
-    std::string filled;
+FilledTemplate filledTemplate(std::string_view templateText, const EditorTexts& texts) {
+    FilledTemplate result;
+    std::string& filled = result.text;
     filled.reserve(templateText.size() * 2);
     std::size_t pos = 0;
     while (pos < templateText.size()) {
@@ -58,8 +59,9 @@ std::string filledTemplate(std::string_view templateText, const EditorTexts& tex
         filled += " = ";
         filled += texts[i];
         pos += kKitFields[i].key.size();
+        ++result.settingCount;
     }
-    return filled;
+    return result;
 }
 
 std::string kitFileText(std::string_view filledTemplate) {

@@ -22,11 +22,19 @@ using EditorTexts = std::array<std::string, kKitFieldCount>;
 // gets the piece of width 6 cut at the end of its line, so no line break reaches the box.
 [[nodiscard]] EditorTexts loadedEditorTexts(std::string_view configuration, EditorTexts current);
 
+struct FilledTemplate {
+    std::string text;
+    // How many keys were replaced: none means the template holds no setting, and saving it
+    // would replace a kit's settings with nothing.
+    std::size_t settingCount = 0;
+};
+
 // The template text with every occurrence of a key replaced by that field's setting line:
 // the key, " = " and its text. Where "tightness" stands, "tightness" is replaced, not the
 // "tight" it begins with. The inserted texts are not searched for keys again, so a colour
 // box holding a key's name cannot change another line.
-[[nodiscard]] std::string filledTemplate(std::string_view templateText, const EditorTexts& texts);
+[[nodiscard]] FilledTemplate filledTemplate(std::string_view templateText,
+                                            const EditorTexts& texts);
 
 // The bytes of a kit file written from a filled template: the text and a final CR LF. As
 // the template text starts with CR LF, the file starts with an empty line.

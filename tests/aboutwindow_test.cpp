@@ -1,10 +1,10 @@
-#include "about/aboutcommand.h"
+#include "about/ui/aboutcommand.h"
 
-#include "about/dialog1.h"
-#include "app/alphaimage.h"
-#include "app/errorreporter.h"
+#include "about/ui/dialog1.h"
 #include "app/form1.h"
-#include "app/urlopener.h"
+#include "shell/alphaimage.h"
+#include "shell/errorreporter.h"
+#include "shell/urlopener.h"
 
 #include <QAction>
 #include <QLabel>

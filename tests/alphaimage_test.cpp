@@ -1,5 +1,5 @@
-#include "app/alphaimage.h"
-#include "app/picturescaling.h"
+#include "shell/alphaimage.h"
+#include "shell/picturescaling.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
-#include "app/fieldpanel.h"
 #include "app/form1.h"
-#include "fields/colorpicker.h"
-#include "fields/colourfields.h"
+#include "fields/ui/colorpicker.h"
+#include "fields/ui/colourfields.h"
+#include "fields/ui/fieldpanel.h"
 #include "kitconfig/fieldtable.h"
 
 #include <QApplication>
@@ -96,14 +96,14 @@ TEST_F(ColourFieldsTest, PickingWritesColourTextIntoItsOwnBoxOnly) {
         }
     }
     std::map<QString, QString> expected = state();
-    const std::string for1 = form->For1;
+    const std::string for1 = form->stores().For1;
 
     pick(picker("shirt.color2"), QColor(0x12, 0x34, 0x56));
 
     expected[QStringLiteral("FlatEdit2")] = QStringLiteral("123456");
     expected[QStringLiteral("ColorPicker2")] = QStringLiteral("#123456");
     EXPECT_EQ(state(), expected);
-    EXPECT_EQ(form->For1, for1);
+    EXPECT_EQ(form->stores().For1, for1);
 }
 
 TEST_F(ColourFieldsTest, EachPickerFeedsTheBoxWithItsNumber) {

@@ -1,8 +1,8 @@
-#include "settings/datafolder.h"
+#include "settings/ui/datafolder.h"
 
-#include "app/errorreporter.h"
 #include "app/form1.h"
-#include "settings/foldertree.h"
+#include "settings/ui/foldertree.h"
+#include "shell/errorreporter.h"
 
 #include <QAction>
 #include <QDir>
@@ -159,10 +159,10 @@ TEST_F(DataFolderTest, ChoiceAcceptsOnlyGdbEndings) {
         if (c.accepted) {
             EXPECT_EQ(form->folderTree().rootFolder(), c.answer);
             EXPECT_EQ(readSettings(), "\r\n" + entryLine(c.answer) + "\r\n");
-            EXPECT_EQ(form->For3, "\r\n" + entryLine(c.answer).toStdString());
+            EXPECT_EQ(form->stores().For3, "\r\n" + entryLine(c.answer).toStdString());
         } else {
             EXPECT_EQ(readSettings(), kInstalled);
-            EXPECT_EQ(form->For3, "\r\n' \\'");
+            EXPECT_EQ(form->stores().For3, "\r\n' \\'");
         }
     }
     EXPECT_TRUE(messages_.isEmpty());

@@ -22,24 +22,25 @@ TEST_P(FieldReaderCases, SplitsIntoFields) {
 
 INSTANTIATE_TEST_SUITE_P(
     FieldReader, FieldReaderCases,
-    ::testing::Values(
-        ReaderCase{"EmptyText", "", {}},
-        ReaderCase{"SettingLine", "shirt.model = 12\r\n", {"shirt.model = 12"}},
-        ReaderCase{"LeadingBlanksSkipped", "  collar = 3\r\n", {"collar = 3"}},
-        ReaderCase{"CommaSplits", "shirt.model = 1,2\r\n", {"shirt.model = 1", "2"}},
-        ReaderCase{"ThreeFields", "a,b,c", {"a", "b", "c"}},
-        ReaderCase{"EmptyLineIsEmptyField", "\r\na\r\n\r\nb", {"", "a", "", "b"}},
-        ReaderCase{"NoFinalLineEnd", "a\r\nb", {"a", "b"}},
-        ReaderCase{"LoneLfEndsLine", "a\nb\n", {"a", "b"}},
-        ReaderCase{"LoneCrEndsLine", "a\rb\r", {"a", "b"}},
-        ReaderCase{"MixedLineEnds", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
-        ReaderCase{"QuotesGroup", "\"x, y\",z\r\n", {"x, y", "z"}},
-        ReaderCase{"AfterClosingQuoteDropped", "\"x\"tail,z", {"x", "z"}},
-        ReaderCase{"UnclosedQuoteRunsToEnd", "\"x,\r\ny", {"x,\r\ny"}},
-        ReaderCase{"TrailingBlanksKept", "a  \r\n", {"a  "}},
-        ReaderCase{"ApostrophesAreText", "' \\'\r\n", {"' \\'"}},
-        ReaderCase{"EightBitBytesKept", "team = \xe9\xff\r\n", {"team = \xe9\xff"}}),
-    [](const ::testing::TestParamInfo<ReaderCase>& param) { return std::string(param.param.name); });
+    ::testing::Values(ReaderCase{"EmptyText", "", {}},
+                      ReaderCase{"SettingLine", "shirt.model = 12\r\n", {"shirt.model = 12"}},
+                      ReaderCase{"LeadingBlanksSkipped", "  collar = 3\r\n", {"collar = 3"}},
+                      ReaderCase{"CommaSplits", "shirt.model = 1,2\r\n", {"shirt.model = 1", "2"}},
+                      ReaderCase{"ThreeFields", "a,b,c", {"a", "b", "c"}},
+                      ReaderCase{"EmptyLineIsEmptyField", "\r\na\r\n\r\nb", {"", "a", "", "b"}},
+                      ReaderCase{"NoFinalLineEnd", "a\r\nb", {"a", "b"}},
+                      ReaderCase{"LoneLfEndsLine", "a\nb\n", {"a", "b"}},
+                      ReaderCase{"LoneCrEndsLine", "a\rb\r", {"a", "b"}},
+                      ReaderCase{"MixedLineEnds", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+                      ReaderCase{"QuotesGroup", "\"x, y\",z\r\n", {"x, y", "z"}},
+                      ReaderCase{"AfterClosingQuoteDropped", "\"x\"tail,z", {"x", "z"}},
+                      ReaderCase{"UnclosedQuoteRunsToEnd", "\"x,\r\ny", {"x,\r\ny"}},
+                      ReaderCase{"TrailingBlanksKept", "a  \r\n", {"a  "}},
+                      ReaderCase{"ApostrophesAreText", "' \\'\r\n", {"' \\'"}},
+                      ReaderCase{"EightBitBytesKept", "team = \xe9\xff\r\n", {"team = \xe9\xff"}}),
+    [](const ::testing::TestParamInfo<ReaderCase>& param) {
+        return std::string(param.param.name);
+    });
 
 } // namespace
 } // namespace vestora

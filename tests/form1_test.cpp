@@ -1,8 +1,8 @@
-#include "app/fieldpanel.h"
 #include "app/form1.h"
-#include "app/twips.h"
+#include "fields/ui/fieldpanel.h"
 #include "kitconfig/fieldtable.h"
-#include "settings/foldertree.h"
+#include "settings/ui/foldertree.h"
+#include "shell/twips.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
 // Loading and saving kits through the main window: the folder tree, the editors and the
 // "Save Changed" button, on real files in temporary folders.
-#include "app/eightbit.h"
-#include "app/errorreporter.h"
-#include "app/fieldpanel.h"
 #include "app/form1.h"
-#include "fields/colorpicker.h"
-#include "settings/foldertree.h"
+#include "fields/ui/colorpicker.h"
+#include "fields/ui/fieldpanel.h"
+#include "settings/ui/foldertree.h"
+#include "shell/eightbit.h"
+#include "shell/errorreporter.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -94,7 +94,7 @@ protected:
 TEST_F(KitWindow, SelectEditAndSaveWritesTheEditorsThroughTheTemplate) {
     const QString kit = makeKit(QStringLiteral("kit1"), kKitFile);
     select(kit);
-    EXPECT_EQ(window_->For2, "config.txt");
+    EXPECT_EQ(window_->stores().For2, "config.txt");
     EXPECT_EQ(list("ComboBox1")->currentText(), QStringLiteral("203"));
     EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("75"));
     EXPECT_EQ(list("ComboBox17")->currentText(), QStringLiteral("1"));
@@ -103,7 +103,7 @@ TEST_F(KitWindow, SelectEditAndSaveWritesTheEditorsThroughTheTemplate) {
 
     list("ComboBox8")->setCurrentIndex(list("ComboBox8")->findText(QStringLiteral("12")));
     box("FlatEdit4")->setText(QStringLiteral("ABCDEF"));
-    const std::string configuration = window_->For1;
+    const std::string configuration = window_->stores().For1;
     save();
 
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
@@ -117,7 +117,7 @@ TEST_F(KitWindow, SelectEditAndSaveWritesTheEditorsThroughTheTemplate) {
                          "tight = 1\r\ntightness = 3\r\nname.y = 9\r\nname.size = 10\r\n"
                          "name.style = 11\r\nname.layout = 12\r\nteam.color1 = 00ff00\r\n"
                          "team.color2 = 777777\r\nicon.type = 13\r\n"));
-    EXPECT_EQ(window_->For1, configuration);
+    EXPECT_EQ(window_->stores().For1, configuration);
     EXPECT_EQ(QDir(kit).entryList(QDir::Files), QStringList{QStringLiteral("config.txt")});
 }
 
@@ -150,9 +150,9 @@ TEST_F(KitWindow, FolderWithoutKitFileRefillsFromTheLastKitRead) {
     writeBytes(other + QStringLiteral("/CONFIG.TXT"), "collar = 2\r\n");
     select(other);
 
-    EXPECT_TRUE(window_->For2 == "config.txt.bakCONFIG.TXT" ||
-                window_->For2 == "CONFIG.TXTconfig.txt.bak")
-        << window_->For2;
+    EXPECT_TRUE(window_->stores().For2 == "config.txt.bakCONFIG.TXT" ||
+                window_->stores().For2 == "CONFIG.TXTconfig.txt.bak")
+        << window_->stores().For2;
     EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("75"));
     EXPECT_EQ(box("FlatEdit1")->text(), QStringLiteral("111111"));
     EXPECT_TRUE(messages_.isEmpty());
@@ -164,7 +164,7 @@ TEST_F(KitWindow, KitFileThatCannotBeReadIsReportedAndChangesNothing) {
     }
     select(makeKit(QStringLiteral("kit1"), kKitFile));
     list("ComboBox8")->setCurrentIndex(0);
-    const std::string configuration = window_->For1;
+    const std::string configuration = window_->stores().For1;
 
     // Reading this file from its start fails with an I/O error, even for root.
     const QString broken = makeKit(QStringLiteral("kit2"), std::nullopt);
@@ -177,7 +177,7 @@ TEST_F(KitWindow, KitFileThatCannotBeReadIsReportedAndChangesNothing) {
         messages_[0].contains(QDir::toNativeSeparators(broken + QStringLiteral("/config.txt"))))
         << messages_[0].toStdString();
     EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("0"));
-    EXPECT_EQ(window_->For1, configuration);
+    EXPECT_EQ(window_->stores().For1, configuration);
 }
 
 TEST_F(KitWindow, SavingBeforeAnyKitWasLoadedCreatesTheKitFile) {

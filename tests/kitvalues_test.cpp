@@ -44,7 +44,7 @@ EditorTexts loadFile(std::string_view file, const EditorTexts& before) {
 
 // The saver's road from the template file's bytes to the kit file's bytes.
 std::string saveWith(std::string_view templateFile, const EditorTexts& texts) {
-    return kitFileText(filledTemplate(templateText(readFields(templateFile)), texts));
+    return kitFileText(filledTemplate(templateText(readFields(templateFile)), texts).text);
 }
 
 struct LoadCase {

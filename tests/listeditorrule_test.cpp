@@ -27,10 +27,10 @@ TEST(ListEditorRule, EntrySelectsEmptyClearsOtherTextKeeps) {
         std::string_view key, current, proposed, expected;
     };
     const Case cases[] = {
-        {"collar", "3", "12", "12"},   {"collar", "3", "", ""},
-        {"collar", "3", "76", "3"},    {"collar", "3", "05", "3"},
-        {"collar", "3", "-1", "3"},    {"collar", "3", "7\r", "3"},
-        {"tight", "0", "1", "1"},      {"tight", "0", "5", "0"},
+        {"collar", "3", "12", "12"},       {"collar", "3", "", ""},
+        {"collar", "3", "76", "3"},        {"collar", "3", "05", "3"},
+        {"collar", "3", "-1", "3"},        {"collar", "3", "7\r", "3"},
+        {"tight", "0", "1", "1"},          {"tight", "0", "5", "0"},
         {"shirt.model", "", "255", "255"}, {"shirt.model", "", "256", ""},
         {"team.color1", "x", "1", "x"},
     };

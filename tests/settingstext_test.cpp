@@ -14,7 +14,9 @@ struct TextCase {
     std::string settingsText;
 };
 
-void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SettingsTextFromFile : public ::testing::TestWithParam<TextCase> {};
 

@@ -1,9 +1,9 @@
-#include "update/updatecheck.h"
+#include "update/ui/updatecheck.h"
 
 #include "app/form1.h"
-#include "app/urlopener.h"
 #include "httptestserver.h"
-#include "update/dialog.h"
+#include "shell/urlopener.h"
+#include "update/ui/dialog.h"
 
 #include <QAction>
 #include <QLabel>

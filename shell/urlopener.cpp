@@ -1,6 +1,6 @@
-#include "app/urlopener.h"
+#include "shell/urlopener.h"
 
-#include "app/errorreporter.h"
+#include "shell/errorreporter.h"
 
 #include <QDesktopServices>
 

@@ -1,8 +1,8 @@
-#include "update/dialog.h"
+#include "update/ui/dialog.h"
 
-#include "app/ownedwindow.h"
-#include "app/twips.h"
-#include "app/urlopener.h"
+#include "shell/ownedwindow.h"
+#include "shell/twips.h"
+#include "shell/urlopener.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "fields/colorpicker.h"
+#include "fields/ui/colorpicker.h"
 
 #include <QColorDialog>
 #include <QPainter>

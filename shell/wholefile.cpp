@@ -1,4 +1,4 @@
-#include "app/wholefile.h"
+#include "shell/wholefile.h"
 
 #include <QFile>
 

@@ -1,26 +1,27 @@
-#include "kitconfig/kitloader.h"
+#include "kitconfig/ui/kitloader.h"
 
-#include "app/eightbit.h"
-#include "app/errorreporter.h"
-#include "app/form1.h"
-#include "app/wholefile.h"
 #include "kitconfig/configtext.h"
 #include "kitconfig/fieldreader.h"
-#include "kitconfig/kiteditors.h"
+#include "kitconfig/ui/kiteditors.h"
+#include "shell/eightbit.h"
+#include "shell/errorreporter.h"
+#include "shell/textstores.h"
+#include "shell/wholefile.h"
 
 #include <QDir>
+#include <QWidget>
 
 namespace vestora {
 
-KitLoader::KitLoader(Form1& window, KitEditors& editors)
-    : QObject(&window), window_(window), editors_(editors) {}
+KitLoader::KitLoader(TextStores& stores, KitEditors& editors, QWidget* dialogParent)
+    : QObject(dialogParent), stores_(stores), editors_(editors), dialogParent_(dialogParent) {}
 
 void KitLoader::load(const QString& folder) {
     const QDir dir(folder);
     const QStringList names = dir.entryList(QDir::Files, QDir::Unsorted);
-    window_.For2.clear();
+    stores_.For2.clear();
     for (const QString& name : names) {
-        window_.For2 += toEightBit(name);
+        stores_.For2 += toEightBit(name);
     }
 
     const QString kitFileName = QString::fromLatin1(kKitFileName);
@@ -29,17 +30,17 @@ void KitLoader::load(const QString& folder) {
         QString reason;
         const std::optional<std::string> bytes = readWholeFile(path, &reason);
         if (!bytes) {
-            reportError(&window_, QStringLiteral("Could not read %1: %2")
-                                      .arg(QDir::toNativeSeparators(path), reason));
+            reportError(dialogParent_, QStringLiteral("Could not read %1: %2")
+                                           .arg(QDir::toNativeSeparators(path), reason));
             return;
         }
         const std::vector<std::string> fields = readFields(*bytes);
         if (!fields.empty()) {
-            window_.For1 = configurationText(fields);
+            stores_.For1 = configurationText(fields);
         }
     }
 
-    editors_.setTexts(loadedEditorTexts(window_.For1, editors_.texts()));
+    editors_.setTexts(loadedEditorTexts(stores_.For1, editors_.texts()));
 }
 
 } // namespace vestora

@@ -1,6 +1,6 @@
-#include "about/aboutcommand.h"
+#include "about/ui/aboutcommand.h"
 
-#include "about/dialog1.h"
+#include "about/ui/dialog1.h"
 
 #include <QWidget>
 

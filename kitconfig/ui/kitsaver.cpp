@@ -1,52 +1,53 @@
-#include "kitconfig/kitsaver.h"
+#include "kitconfig/ui/kitsaver.h"
 
-#include "app/errorreporter.h"
-#include "app/form1.h"
-#include "app/wholefile.h"
 #include "kitconfig/configtext.h"
 #include "kitconfig/fieldreader.h"
-#include "kitconfig/kiteditors.h"
-#include "settings/foldertree.h"
+#include "kitconfig/ui/kiteditors.h"
+#include "settings/ui/foldertree.h"
+#include "shell/errorreporter.h"
+#include "shell/textstores.h"
+#include "shell/wholefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QWidget>
 
 namespace vestora {
 
-KitSaver::KitSaver(Form1& window, const KitEditors& editors)
-    : QObject(&window), window_(window), editors_(editors) {}
+KitSaver::KitSaver(TextStores& stores, const KitEditors& editors, const FolderTree& tree,
+                   QString templateFolder, QWidget* dialogParent)
+    : QObject(dialogParent), stores_(stores), editors_(editors), tree_(tree),
+      templateFolder_(std::move(templateFolder)), dialogParent_(dialogParent) {}
 
 void KitSaver::save() {
-    const QString folder = window_.folderTree().selectedFolder();
+    const QString folder = tree_.selectedFolder();
     if (folder.isEmpty()) {
-        reportError(&window_, QStringLiteral("Nothing was saved: no kit folder is selected. "
-                                             "Select a kit folder in the folder tree first."));
+        reportError(dialogParent_, QStringLiteral("Nothing was saved: no kit folder is selected. "
+                                                  "Select a kit folder in the folder tree first."));
         return;
     }
     const QString kitFileName = QString::fromLatin1(kKitFileName);
 
-    const QString templatePath = window_.workFolder() + kitFileName;
+    const QString templatePath = templateFolder_ + kitFileName;
     QString reason;
     const std::optional<std::string> templateBytes = readWholeFile(templatePath, &reason);
     if (!templateBytes) {
-        reportError(&window_,
+        reportError(dialogParent_,
                     QStringLiteral("Nothing was saved: could not read the save template %1: %2")
                         .arg(QDir::toNativeSeparators(templatePath), reason));
         return;
     }
-    const std::vector<std::string> fields = readFields(*templateBytes);
-    // A template without a single placeholder would replace the kit's settings with nothing.
-    const std::string unfilled = templateText(fields);
-    const std::string filled = filledTemplate(unfilled, editors_.texts());
-    if (filled == unfilled) {
-        reportError(&window_,
+    FilledTemplate filled =
+        filledTemplate(templateText(readFields(*templateBytes)), editors_.texts());
+    if (filled.settingCount == 0) {
+        reportError(dialogParent_,
                     QStringLiteral("Nothing was saved: the save template %1 holds no setting.")
                         .arg(QDir::toNativeSeparators(templatePath)));
         return;
     }
-    window_.Fil1 = filled;
-    const std::string bytes = kitFileText(window_.Fil1);
+    stores_.Fil1 = std::move(filled.text);
+    const std::string bytes = kitFileText(stores_.Fil1);
 
     const QString path = QDir(folder).filePath(kitFileName);
     // Unix renames over a read-only file without asking; a kit file that could not be
@@ -69,7 +70,7 @@ void KitSaver::save() {
 
 void KitSaver::reportWriteFailure(const QString& path, const QString& reason) const {
     reportError(
-        &window_,
+        dialogParent_,
         QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 

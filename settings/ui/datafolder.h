@@ -1,5 +1,5 @@
 // The data folder: "Open GDB" chooses it and records it in setting.ini in the base folder;
-// the start-up tick of Timer1 reads setting.ini back and roots the folder tree at it.
+// at start-up it reads setting.ini back and roots the folder tree at it.
 #pragma once
 
 #include <QObject>
@@ -11,7 +11,8 @@ class QWidget;
 
 namespace vestora {
 
-class Form1;
+class FolderTree;
+struct TextStores;
 
 class DataFolder : public QObject {
     Q_OBJECT
@@ -21,13 +22,14 @@ public:
     using FolderBrowser =
         std::function<QString(QWidget* parent, const QString& title, const QString& startFolder)>;
 
-    // Works on form's settings text For3, folder tree and Timer1; form owns it.
-    explicit DataFolder(Form1& form);
+    // Works on the settings text For3 and the tree; setting.ini lies in baseFolder (which
+    // ends in a separator). Reports go to dialogParent, which owns it.
+    DataFolder(TextStores& stores, FolderTree& tree, QString baseFolder, QWidget* dialogParent);
 
     // Replaces Qt's folder browser, so that tests can answer it.
     void setFolderBrowser(FolderBrowser browser);
 
-    // The start-up tick: disables Timer1, reads setting.ini into For3 and, unless it records
+    // The start-up step: reads setting.ini into For3 and, unless it records
     // no data folder, roots the tree there and shows it. A missing or unreadable file leaves
     // the tree hidden, without a message.
     void restore();
@@ -42,7 +44,10 @@ private:
     void showTree(const QString& folder);
     void writeSettingsFile();
 
-    Form1& form_;
+    TextStores& stores_;
+    FolderTree& tree_;
+    QString baseFolder_;
+    QWidget* dialogParent_;
     FolderBrowser browser_;
 };
 

@@ -1,9 +1,9 @@
-#include "about/dialog1.h"
+#include "about/ui/dialog1.h"
 
-#include "app/alphaimage.h"
-#include "app/ownedwindow.h"
-#include "app/twips.h"
-#include "app/urlopener.h"
+#include "shell/alphaimage.h"
+#include "shell/ownedwindow.h"
+#include "shell/twips.h"
+#include "shell/urlopener.h"
 
 #include <QEvent>
 #include <QLabel>

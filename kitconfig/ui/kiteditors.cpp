@@ -1,7 +1,7 @@
-#include "kitconfig/kiteditors.h"
+#include "kitconfig/ui/kiteditors.h"
 
-#include "app/eightbit.h"
-#include "app/fieldpanel.h"
+#include "fields/ui/fieldpanel.h"
+#include "shell/eightbit.h"
 
 namespace vestora {
 

@@ -3,18 +3,24 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+
+class QWidget;
 
 namespace vestora {
 
-class Form1;
+class FolderTree;
 class KitEditors;
+struct TextStores;
 
 class KitSaver : public QObject {
     Q_OBJECT
 public:
-    KitSaver(Form1& window, const KitEditors& editors);
+    // templateFolder holds the save template; reports go to dialogParent, which owns the saver.
+    KitSaver(TextStores& stores, const KitEditors& editors, const FolderTree& tree,
+             QString templateFolder, QWidget* dialogParent);
 
-    // Reads the save template (config.txt in the work folder) into Fil1, fills it and
+    // Reads the save template (config.txt in the template folder) into Fil1, fills it and
     // writes it with a final CR LF to config.txt in the folder selected in the tree. The
     // template is read and filled before the kit file is touched, and the new file is
     // written beside the old one and renamed over it only once it is whole on disk, so a
@@ -26,8 +32,11 @@ public:
 private:
     void reportWriteFailure(const QString& path, const QString& reason) const;
 
-    Form1& window_;
+    TextStores& stores_;
     const KitEditors& editors_;
+    const FolderTree& tree_;
+    QString templateFolder_;
+    QWidget* dialogParent_;
 };
 
 } // namespace vestora

@@ -1,4 +1,4 @@
-#include "app/programicon.h"
+#include "shell/programicon.h"
 
 namespace vestora {
 

@@ -1,9 +1,9 @@
-#include "app/fieldpanel.h"
+#include "fields/ui/fieldpanel.h"
 
-#include "app/eightbit.h"
-#include "app/twips.h"
-#include "fields/colorpicker.h"
+#include "fields/ui/colorpicker.h"
 #include "kitconfig/listeditorrule.h"
+#include "shell/eightbit.h"
+#include "shell/twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,16 +1,16 @@
-#include "settings/datafolder.h"
+#include "settings/ui/datafolder.h"
 
-#include "app/eightbit.h"
-#include "app/errorreporter.h"
-#include "app/form1.h"
-#include "app/wholefile.h"
-#include "settings/foldertree.h"
 #include "settings/settingstext.h"
+#include "settings/ui/foldertree.h"
+#include "shell/eightbit.h"
+#include "shell/errorreporter.h"
+#include "shell/textstores.h"
+#include "shell/wholefile.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QSaveFile>
-#include <QTimer>
+#include <QWidget>
 
 namespace vestora {
 namespace {
@@ -21,49 +21,51 @@ QString browseWithQt(QWidget* parent, const QString& title, const QString& start
 
 } // namespace
 
-DataFolder::DataFolder(Form1& form) : QObject(&form), form_(form), browser_(browseWithQt) {}
+DataFolder::DataFolder(TextStores& stores, FolderTree& tree, QString baseFolder,
+                       QWidget* dialogParent)
+    : QObject(dialogParent), stores_(stores), tree_(tree), baseFolder_(std::move(baseFolder)),
+      dialogParent_(dialogParent), browser_(browseWithQt) {}
 
 void DataFolder::setFolderBrowser(FolderBrowser browser) {
     browser_ = std::move(browser);
 }
 
 QString DataFolder::settingsFile() const {
-    return form_.baseFolder() + QStringLiteral("setting.ini");
+    return baseFolder_ + QStringLiteral("setting.ini");
 }
 
 void DataFolder::restore() {
-    form_.timer1().stop();
     const std::optional<std::string> bytes = readWholeFile(settingsFile());
     if (!bytes) {
         return;
     }
-    form_.For3 = settingsTextFromFile(*bytes);
-    if (const std::optional<std::string> folder = recordedDataFolder(form_.For3)) {
+    stores_.For3 = settingsTextFromFile(*bytes);
+    if (const std::optional<std::string> folder = recordedDataFolder(stores_.For3)) {
         showTree(QDir::fromNativeSeparators(fromEightBit(*folder)));
     }
 }
 
 void DataFolder::choose() {
     // The browser starts in a GDB folder of the user's own, if there is one; it is not made.
-    const QString chosen =
-        browser_(&form_, QStringLiteral("Open GDB"), QDir::home().filePath(QStringLiteral("GDB")));
+    const QString chosen = browser_(dialogParent_, QStringLiteral("Open GDB"),
+                                    QDir::home().filePath(QStringLiteral("GDB")));
     const std::string folder = toEightBit(QDir::toNativeSeparators(chosen));
     if (!isAcceptedDataFolder(folder)) {
         return;
     }
     showTree(QDir::fromNativeSeparators(chosen));
-    form_.For3 = withDataFolder(form_.For3, folder, QDir::separator().toLatin1());
+    stores_.For3 = withDataFolder(stores_.For3, folder, QDir::separator().toLatin1());
     writeSettingsFile();
 }
 
 void DataFolder::showTree(const QString& folder) {
-    form_.folderTree().setRootFolder(folder);
-    form_.folderTree().show();
+    tree_.setRootFolder(folder);
+    tree_.show();
 }
 
 void DataFolder::writeSettingsFile() {
     // Written beside the old file and renamed over it, so a failed write leaves it whole.
-    const std::string bytes = settingsFileBytes(form_.For3);
+    const std::string bytes = settingsFileBytes(stores_.For3);
     QSaveFile file(settingsFile());
     if (file.open(QIODevice::WriteOnly) &&
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
@@ -71,8 +73,9 @@ void DataFolder::writeSettingsFile() {
         file.commit()) {
         return;
     }
-    reportError(&form_, QStringLiteral("Could not save %1: %2")
-                            .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+    reportError(dialogParent_,
+                QStringLiteral("Could not save %1: %2")
+                    .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
 }
 
 } // namespace vestora

@@ -1,8 +1,8 @@
-#include "update/updatecheck.h"
+#include "update/ui/updatecheck.h"
 
-#include "app/eightbit.h"
-#include "update/dialog.h"
+#include "shell/eightbit.h"
 #include "update/fetchurltext.h"
+#include "update/ui/dialog.h"
 
 #include <QGuiApplication>
 #include <QWidget>

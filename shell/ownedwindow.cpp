@@ -1,8 +1,8 @@
-#include "app/ownedwindow.h"
+#include "shell/ownedwindow.h"
 
-#include "app/centreonscreen.h"
-#include "app/programicon.h"
-#include "app/twips.h"
+#include "shell/centreonscreen.h"
+#include "shell/programicon.h"
+#include "shell/twips.h"
 
 #include <QDialog>
 

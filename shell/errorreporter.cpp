@@ -1,4 +1,4 @@
-#include "app/errorreporter.h"
+#include "shell/errorreporter.h"
 
 #include <QMessageBox>
 

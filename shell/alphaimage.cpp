@@ -1,6 +1,6 @@
-#include "app/alphaimage.h"
+#include "shell/alphaimage.h"
 
-#include "app/picturescaling.h"
+#include "shell/picturescaling.h"
 
 #include <QFile>
 #include <QImage>

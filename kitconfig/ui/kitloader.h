@@ -5,15 +5,18 @@
 #include <QObject>
 #include <QString>
 
+class QWidget;
+
 namespace vestora {
 
-class Form1;
 class KitEditors;
+struct TextStores;
 
 class KitLoader : public QObject {
     Q_OBJECT
 public:
-    KitLoader(Form1& window, KitEditors& editors);
+    // Reports go to dialogParent, which owns the loader.
+    KitLoader(TextStores& stores, KitEditors& editors, QWidget* dialogParent);
 
     // Sets For2 to the folder's file names (files only, as listed, no separator). When a
     // file named exactly config.txt is among them, its fields replace For1 (if it yields
@@ -24,8 +27,9 @@ public:
     void load(const QString& folder);
 
 private:
-    Form1& window_;
+    TextStores& stores_;
     KitEditors& editors_;
+    QWidget* dialogParent_;
 };
 
 } // namespace vestora

@@ -1,10 +1,10 @@
-#include "fields/colourfields.h"
+#include "fields/ui/colourfields.h"
 
-#include "app/eightbit.h"
-#include "app/fieldpanel.h"
-#include "fields/colorpicker.h"
 #include "fields/colortorgbhex.h"
+#include "fields/ui/colorpicker.h"
+#include "fields/ui/fieldpanel.h"
 #include "kitconfig/fieldtable.h"
+#include "shell/eightbit.h"
 
 namespace vestora {
 
