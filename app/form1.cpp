@@ -11,6 +11,7 @@
 #include "settings/ui/datafolder.h"
 #include "settings/ui/foldertree.h"
 #include "shell/alphaimage.h"
+#include "shell/statusline.h"
 #include "shell/twips.h"
 #include "update/ui/updatecheck.h"
 
@@ -161,6 +162,9 @@ void Form1::createControls() {
     notice->setObjectName(QStringLiteral("Label2"));
     notice->setGeometry(twipsRect(6960, 9360, 3735, 375));
     notice->setAlignment(Qt::AlignCenter);
+    // Between the strip's two dividers.
+    statusLine_ = new StatusLine(client_);
+    statusLine_->setGeometry(twipsRect(900, 9360, 6000, 375));
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));

@@ -15,6 +15,7 @@ class QTimer;
 namespace vestora {
 
 class AboutCommand;
+class StatusLine;
 class DataFolder;
 class FieldPanel;
 class FolderTree;
@@ -34,6 +35,7 @@ public:
     [[nodiscard]] FieldPanel& fieldPanel() const { return *fieldPanel_; }
     [[nodiscard]] FolderTree& folderTree() const { return *folderTree_; }
     [[nodiscard]] QTimer& timer1() const { return *timer1_; }
+    [[nodiscard]] StatusLine& statusLine() const { return *statusLine_; }
     [[nodiscard]] DataFolder& dataFolder() const { return *dataFolder_; }
     [[nodiscard]] UpdateCheck& updateCheck() const { return *updateCheck_; }
     [[nodiscard]] AboutCommand& aboutCommand() const { return *aboutCommand_; }
@@ -66,6 +68,7 @@ private:
     QGroupBox* panelFrame_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;
     QTimer* timer1_ = nullptr;
+    StatusLine* statusLine_ = nullptr;
     DataFolder* dataFolder_ = nullptr;
     UpdateCheck* updateCheck_ = nullptr;
     AboutCommand* aboutCommand_ = nullptr;
