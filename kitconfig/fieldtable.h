@@ -94,4 +94,28 @@ inline constexpr std::array<KitField, kKitFieldCount> kKitFields = {{
     detail::colourField("team.color2", "Team Color2", "Label24", "FlatEdit7", "ColorPicker7", 24),
 }};
 
+// The field with this key, or null.
+constexpr const KitField* findKitField(std::string_view key) {
+    for (const KitField& field : kKitFields) {
+        if (field.key == key) {
+            return &field;
+        }
+    }
+    return nullptr;
+}
+
+// The field with a key known when building: a key that is not in the table fails to build.
+consteval const KitField& kitField(std::string_view key) {
+    const KitField* field = findKitField(key);
+    if (field == nullptr) {
+        throw "no kit field has this key";
+    }
+    return *field;
+}
+
+// The field's place in the table, the index of its text in the editor texts.
+constexpr std::size_t fieldIndex(const KitField& field) {
+    return static_cast<std::size_t>(&field - kKitFields.data());
+}
+
 } // namespace vestora

@@ -7,7 +7,7 @@ packages="build-essential cmake ninja-build pkg-config qt6-base-dev libcurl4-ope
   libgtest-dev googletest libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick
   fonts-liberation"
 if [ "${1:-}" = --quality ]; then
-    packages="$packages clang libclang-rt-dev clang-tidy cppcheck"
+    packages="$packages clang libclang-rt-dev clang-format clang-tidy cppcheck"
 fi
 missing=""
 for package in $packages; do

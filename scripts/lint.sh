@@ -1,7 +1,9 @@
 #!/bin/sh
-# Static checks over the project's own sources: clang-tidy with the root .clang-tidy, and
-# cppcheck with scripts/cppcheck-suppressions.txt. Exits non-zero on any finding.
-#   scripts/lint.sh              both
+# Static checks over the project's own sources: clang-format with the root .clang-format,
+# clang-tidy with the root .clang-tidy, and cppcheck with scripts/cppcheck-suppressions.txt.
+# Exits non-zero on any finding.
+#   scripts/lint.sh              all three
+#   scripts/lint.sh format       only the formatting (seconds)
 #   scripts/lint.sh cppcheck     only cppcheck (seconds)
 #   scripts/lint.sh clang-tidy   only clang-tidy (minutes)
 set -eu
@@ -13,6 +15,11 @@ present=""
 for folder in $folders; do
     [ -d "$folder" ] && present="$present $folder"
 done
+
+if [ "$what" = all ] || [ "$what" = format ]; then
+    echo "== clang-format"
+    git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+fi
 
 if [ "$what" = all ] || [ "$what" = cppcheck ]; then
     echo "== cppcheck"

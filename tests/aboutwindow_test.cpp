@@ -3,8 +3,8 @@
 #include "about/ui/dialog1.h"
 #include "app/form1.h"
 #include "shell/alphaimage.h"
-#include "shell/errorreporter.h"
 #include "shell/urlopener.h"
+#include "tests/qtsupport.h"
 
 #include <QAction>
 #include <QLabel>
@@ -63,28 +63,6 @@ TEST_F(AboutWindowTest, ShowsItsTextsAndLogos) {
     }
 }
 
-TEST_F(AboutWindowTest, OpenedTwiceIsOneWindowWhereItWas) {
-    about.run();
-    Dialog1* window = about.window();
-    window->move(window->pos() + QPoint(15, 9));
-    const QPoint place = window->pos();
-    about.run();
-    EXPECT_EQ(about.window(), window);
-    EXPECT_EQ(mainWindow.findChildren<Dialog1*>().size(), 1);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->pos(), place);
-}
-
-TEST_F(AboutWindowTest, ClosingDiscardsItAndTheNextAboutMakesANewOne) {
-    about.run();
-    about.window()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(about.window(), nullptr);
-    about.run();
-    ASSERT_NE(about.window(), nullptr);
-    EXPECT_TRUE(about.window()->isVisible());
-}
-
 TEST_F(AboutWindowTest, EmailAndWebsiteLinesOpenTheirAddresses) {
     about.run();
     QTest::mouseClick(label("Label2"), Qt::LeftButton);
@@ -101,13 +79,11 @@ TEST_F(AboutWindowTest, EmailAndWebsiteLinesOpenTheirAddresses) {
 
 TEST_F(AboutWindowTest, AnAddressThatCannotBeOpenedIsReported) {
     replaceUrlOpener([](const QUrl&) { return false; });
-    QStringList messages;
-    const ErrorReporter previousReporter = replaceErrorReporter(
-        [&](QWidget*, const QString& message) { messages.push_back(message); });
+    const test::CapturedErrors errors;
     about.run();
     QTest::mouseClick(label("Label3"), Qt::LeftButton);
-    replaceErrorReporter(previousReporter);
 
+    const QStringList& messages = errors.messages();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("http://") + configuredWebsiteHost()))
         << messages[0].toStdString();

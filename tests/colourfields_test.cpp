@@ -3,6 +3,7 @@
 #include "fields/ui/colourfields.h"
 #include "fields/ui/fieldpanel.h"
 #include "kitconfig/fieldtable.h"
+#include "tests/qtsupport.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -19,17 +20,10 @@
 namespace vestora {
 namespace {
 
-QString name(std::string_view designName) {
-    return QString::fromLatin1(designName.data(), static_cast<qsizetype>(designName.size()));
-}
+using test::designName;
 
 const KitField& field(std::string_view key) {
-    for (const KitField& f : kKitFields) {
-        if (f.key == key) {
-            return f;
-        }
-    }
-    throw std::logic_error("no such key");
+    return *findKitField(key);
 }
 
 // Clicks picker and answers the colour dialog it opens: accepts colour, or cancels when
@@ -68,18 +62,18 @@ protected:
     }
 
     ColorPicker* picker(std::string_view key) const {
-        return form->findChild<ColorPicker*>(name(field(key).partner));
+        return form->findChild<ColorPicker*>(designName(field(key).partner));
     }
     QLineEdit* box(std::string_view key) const {
-        return form->findChild<QLineEdit*>(name(field(key).editor));
+        return form->findChild<QLineEdit*>(designName(field(key).editor));
     }
     // Every editor's text and every picker's colour, by design name.
     std::map<QString, QString> state() const {
         std::map<QString, QString> all;
         for (const KitField& f : kKitFields) {
-            all[name(f.editor)] = form->fieldPanel().editorText(f);
+            all[designName(f.editor)] = form->fieldPanel().editorText(f);
             if (!f.isList()) {
-                all[name(f.partner)] = form->fieldPanel().colorPicker(f)->color().name();
+                all[designName(f.partner)] = form->fieldPanel().colorPicker(f)->color().name();
             }
         }
         return all;

@@ -2,7 +2,7 @@
 
 #include "app/form1.h"
 #include "settings/ui/foldertree.h"
-#include "shell/errorreporter.h"
+#include "tests/qtsupport.h"
 
 #include <QAction>
 #include <QDir>
@@ -24,12 +24,7 @@ const QByteArray kInstalled("' \\'\r\n");
 // A base folder in a temporary folder, with the windows started on it.
 class DataFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(base_.isValid());
-        previousReporter_ = replaceErrorReporter(
-            [this](QWidget*, const QString& message) { messages_.append(message); });
-    }
-    void TearDown() override { replaceErrorReporter(previousReporter_); }
+    void SetUp() override { ASSERT_TRUE(base_.isValid()); }
 
     [[nodiscard]] QString path(const QString& name) const { return base_.filePath(name); }
     [[nodiscard]] QString settingsFile() const { return path(QStringLiteral("setting.ini")); }
@@ -82,10 +77,9 @@ protected:
     }
 
     QTemporaryDir base_;
-    QStringList messages_;
+    test::CapturedErrors errors_;
     QString browserTitle_;
     QString browserStart_;
-    ErrorReporter previousReporter_;
 };
 
 TEST_F(DataFolderTest, RestoreRootsTheTreeOnlyAtARecordedFolder) {
@@ -112,7 +106,7 @@ TEST_F(DataFolderTest, RestoreRootsTheTreeOnlyAtARecordedFolder) {
         if (c.shown) {
             EXPECT_EQ(form->folderTree().rootFolder(), c.root);
         }
-        EXPECT_TRUE(messages_.isEmpty());
+        EXPECT_TRUE(errors_.messages().isEmpty());
     }
 }
 
@@ -121,19 +115,19 @@ TEST_F(DataFolderTest, MissingOrUnreadableFileKeepsTreeHiddenUntilAChoice) {
     {
         const auto form = start();
         EXPECT_FALSE(treeShown(*form));
-        EXPECT_TRUE(messages_.isEmpty());
+        EXPECT_TRUE(errors_.messages().isEmpty());
         openGdb(*form, chosen);
     }
-    EXPECT_EQ(readSettings(), "\r\n" + entryLine(chosen) + "\r\n");
+    EXPECT_TRUE(test::sameBytes("\r\n" + entryLine(chosen) + "\r\n", readSettings()));
 
     const QString other = makeFolder(QStringLiteral("Other/GDB"));
     ASSERT_TRUE(QFile::remove(settingsFile()));
     ASSERT_TRUE(QDir(base_.path()).mkdir(QStringLiteral("setting.ini")));
     const auto form = start();
     EXPECT_FALSE(treeShown(*form));
-    EXPECT_TRUE(messages_.isEmpty());
+    EXPECT_TRUE(errors_.messages().isEmpty());
     openGdb(*form, other);
-    EXPECT_EQ(messages_.size(), 1);
+    EXPECT_EQ(errors_.messages().size(), 1);
 }
 
 TEST_F(DataFolderTest, ChoiceAcceptsOnlyGdbEndings) {
@@ -158,14 +152,14 @@ TEST_F(DataFolderTest, ChoiceAcceptsOnlyGdbEndings) {
         EXPECT_EQ(treeShown(*form), c.accepted);
         if (c.accepted) {
             EXPECT_EQ(form->folderTree().rootFolder(), c.answer);
-            EXPECT_EQ(readSettings(), "\r\n" + entryLine(c.answer) + "\r\n");
+            EXPECT_TRUE(test::sameBytes("\r\n" + entryLine(c.answer) + "\r\n", readSettings()));
             EXPECT_EQ(form->stores().For3, "\r\n" + entryLine(c.answer).toStdString());
         } else {
-            EXPECT_EQ(readSettings(), kInstalled);
+            EXPECT_TRUE(test::sameBytes(kInstalled, readSettings()));
             EXPECT_EQ(form->stores().For3, "\r\n' \\'");
         }
     }
-    EXPECT_TRUE(messages_.isEmpty());
+    EXPECT_TRUE(errors_.messages().isEmpty());
     EXPECT_EQ(browserTitle_, QStringLiteral("Open GDB"));
     EXPECT_TRUE(QDir::isAbsolutePath(browserStart_));
     EXPECT_TRUE(browserStart_.endsWith(QStringLiteral("/GDB")));
@@ -226,15 +220,15 @@ TEST_F(DataFolderTest, FailedWriteNamesTheFileAndKeepsTheTree) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        messages_.clear();
+        errors_.clear();
         QDir(base_.path()).rmdir(QStringLiteral("setting.ini"));
         writeSettings(kInstalled);
         const auto form = start();
         ASSERT_TRUE(QFile::remove(settingsFile()));
         c.breakWriting();
         openGdb(*form, chosen);
-        ASSERT_EQ(messages_.size(), 1);
-        const QString& message = messages_.front();
+        ASSERT_EQ(errors_.messages().size(), 1);
+        const QString& message = errors_.messages().front();
         EXPECT_TRUE(message.startsWith(QStringLiteral("Could not save ") +
                                        QDir::toNativeSeparators(settingsFile()) +
                                        QStringLiteral(": ")))

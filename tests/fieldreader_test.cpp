@@ -14,6 +14,11 @@ struct ReaderCase {
     std::vector<std::string> fields;
 };
 
+// Cases print as their names, not as bytes, in test listings.
+void PrintTo(const ReaderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FieldReaderCases : public ::testing::TestWithParam<ReaderCase> {};
 
 TEST_P(FieldReaderCases, SplitsIntoFields) {

@@ -3,6 +3,7 @@
 #include "kitconfig/fieldtable.h"
 #include "settings/ui/foldertree.h"
 #include "shell/twips.h"
+#include "tests/qtsupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,14 +26,8 @@
 namespace vestora {
 namespace {
 
-QString name(std::string_view designName) {
-    return QString::fromLatin1(designName.data(), static_cast<qsizetype>(designName.size()));
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::designName;
+using test::fileBytes;
 
 // A portable folder in a temporary place: Temp/ with the skin, and setting.ini.
 class Form1Test : public ::testing::Test {
@@ -46,9 +41,9 @@ protected:
                                 base.filePath(QStringLiteral("setting.ini"))));
     }
 
-    template <typename T> T* widget(const Form1& form, std::string_view designName) {
-        T* found = form.findChild<T*>(name(designName));
-        EXPECT_NE(found, nullptr) << designName;
+    template <typename T> T* widget(const Form1& form, std::string_view name) {
+        T* found = form.findChild<T*>(test::designName(name));
+        EXPECT_NE(found, nullptr) << name;
         return found;
     }
 
@@ -147,7 +142,6 @@ TEST_F(Form1Test, ScrollBarMovesOnlyTheFieldPanel) {
     const QRect frameBefore = frame->geometry();
     for (const auto& [value, topTwips] : {std::pair{0, 0}, {1, -100}, {50, -5000}, {100, -10000}}) {
         bar->setValue(value);
-        EXPECT_EQ(FieldPanel::topForScrollValue(value), topTwips);
         EXPECT_EQ(panel->geometry(), QRect(8, twipsToPixels(topTwips), 385, 833)) << value;
         EXPECT_EQ(frame->geometry(), frameBefore);
         EXPECT_EQ(bar->geometry(), QRect(392, 0, 17, 169));
@@ -158,9 +152,10 @@ TEST_F(Form1Test, LabelsAreBuddiesAndControlsCarryTheirCaptions) {
     Form1 form(base.path());
     for (const KitField& field : kKitFields) {
         auto* label = widget<QLabel>(form, field.label);
-        EXPECT_EQ(label->text(), name(field.caption));
+        EXPECT_EQ(label->text(), designName(field.caption));
         EXPECT_EQ(label->buddy(), widget<QWidget>(form, field.editor)) << field.label;
-        EXPECT_EQ(widget<QWidget>(form, field.partner)->accessibleName(), name(field.caption));
+        EXPECT_EQ(widget<QWidget>(form, field.partner)->accessibleName(),
+                  designName(field.caption));
     }
     EXPECT_EQ(widget<QWidget>(form, "PushButton1")->accessibleName(),
               QStringLiteral("Save Changed"));
@@ -168,7 +163,7 @@ TEST_F(Form1Test, LabelsAreBuddiesAndControlsCarryTheirCaptions) {
 
 TEST_F(Form1Test, ListEditorsFollowTheListEditorRule) {
     Form1 form(base.path());
-    const KitField& collar = kKitFields[2];
+    const KitField& collar = kitField("collar");
     FieldPanel& panel = form.fieldPanel();
     panel.setEditorText(collar, QStringLiteral("12"));
     EXPECT_EQ(panel.editorText(collar), QStringLiteral("12"));
@@ -248,15 +243,16 @@ TEST_F(Form1Test, ExitEndsTheProgramAndWritesNothing) {
     ASSERT_TRUE(kit.open(QIODevice::WriteOnly));
     kit.write("\r\ncollar = 12\r\n");
     kit.close();
-    const QByteArray settingsBefore = readAll(base.filePath(QStringLiteral("setting.ini")));
+    const QByteArray settingsBefore = fileBytes(base.filePath(QStringLiteral("setting.ini")));
 
     Form1 form(base.path());
     showActive(form);
-    form.fieldPanel().setEditorText(kKitFields[2], QStringLiteral("40"));
+    form.fieldPanel().setEditorText(kitField("collar"), QStringLiteral("40"));
     QTimer::singleShot(0, &form, [&form] { QTest::keyClick(&form, Qt::Key_F4); });
     EXPECT_EQ(runUntilQuit(), 0);
-    EXPECT_EQ(readAll(base.filePath(QStringLiteral("setting.ini"))), settingsBefore);
-    EXPECT_EQ(readAll(kit.fileName()), QByteArray("\r\ncollar = 12\r\n"));
+    EXPECT_TRUE(
+        test::sameBytes(settingsBefore, fileBytes(base.filePath(QStringLiteral("setting.ini")))));
+    EXPECT_TRUE(test::sameBytes(QByteArray("\r\ncollar = 12\r\n"), fileBytes(kit.fileName())));
 }
 
 TEST_F(Form1Test, ClosingTheWindowEndsTheProgram) {

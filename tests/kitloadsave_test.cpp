@@ -5,7 +5,7 @@
 #include "fields/ui/fieldpanel.h"
 #include "settings/ui/foldertree.h"
 #include "shell/eightbit.h"
-#include "shell/errorreporter.h"
+#include "tests/qtsupport.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -21,10 +21,7 @@
 namespace vestora {
 namespace {
 
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::fileBytes;
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -52,12 +49,9 @@ protected:
         ASSERT_TRUE(
             QFile::copy(QStringLiteral(VESTORA_SOURCE_DIR "/Temp/config.txt"), templatePath()));
         ASSERT_TRUE(QDir(data_.path()).mkpath(QStringLiteral("UniGDB")));
-        previous_ = replaceErrorReporter(
-            [this](QWidget*, const QString& message) { messages_.append(message); });
         window_ = std::make_unique<Form1>(base_.path());
         window_->folderTree().setRootFolder(gdb());
     }
-    void TearDown() override { replaceErrorReporter(previous_); }
 
     QString templatePath() const { return base_.filePath(QStringLiteral("Temp/config.txt")); }
     QString gdb() const { return data_.filePath(QStringLiteral("UniGDB")); }
@@ -86,8 +80,7 @@ protected:
 
     QTemporaryDir base_;
     QTemporaryDir data_;
-    QStringList messages_;
-    ErrorReporter previous_;
+    test::CapturedErrors errors_;
     std::unique_ptr<Form1> window_;
 };
 
@@ -106,8 +99,9 @@ TEST_F(KitWindow, SelectEditAndSaveWritesTheEditorsThroughTheTemplate) {
     const std::string configuration = window_->stores().For1;
     save();
 
-    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(readBytes(kit + QStringLiteral("/config.txt")),
+    EXPECT_TRUE(errors_.messages().isEmpty())
+        << errors_.messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(fileBytes(kit + QStringLiteral("/config.txt")),
               QByteArray("\r\nshirt.model = 203\r\nshort.model = 10\r\nshirt.color1 = 111111\r\n"
                          "shirt.color2 = 222222\r\nshirt.color3 = 333333\r\n"
                          "short.color = ABCDEF\r\nsocks.color = 555555\r\ncollar = 12\r\n"
@@ -124,18 +118,18 @@ TEST_F(KitWindow, SelectEditAndSaveWritesTheEditorsThroughTheTemplate) {
 TEST_F(KitWindow, UneditedValueTheEncodingCannotShowIsWrittenBackUnchanged) {
     const QString kit = makeKit(QStringLiteral("kit1"), QByteArray("short.color = \xe9\xe9"
                                                                    "AB12\r\n"));
-    const QColor picked = window_->fieldPanel().colorPicker(kKitFields[21])->color();
+    const QColor picked = window_->fieldPanel().colorPicker(kitField("short.color"))->color();
     select(kit);
-    EXPECT_EQ(window_->fieldPanel().colorPicker(kKitFields[21])->color(), picked);
+    EXPECT_EQ(window_->fieldPanel().colorPicker(kitField("short.color"))->color(), picked);
     save();
-    EXPECT_TRUE(readBytes(kit + QStringLiteral("/config.txt"))
+    EXPECT_TRUE(fileBytes(kit + QStringLiteral("/config.txt"))
                     .contains("\r\nshort.color = \xe9\xe9"
                               "AB12\r\n"));
 
     const QString typed = QStringLiteral("\u00e9X");
     box("FlatEdit4")->setText(typed);
     save();
-    EXPECT_TRUE(readBytes(kit + QStringLiteral("/config.txt"))
+    EXPECT_TRUE(fileBytes(kit + QStringLiteral("/config.txt"))
                     .contains("\r\nshort.color = " + QByteArray::fromStdString(toEightBit(typed)) +
                               "\r\n"));
 }
@@ -155,7 +149,7 @@ TEST_F(KitWindow, FolderWithoutKitFileRefillsFromTheLastKitRead) {
         << window_->stores().For2;
     EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("75"));
     EXPECT_EQ(box("FlatEdit1")->text(), QStringLiteral("111111"));
-    EXPECT_TRUE(messages_.isEmpty());
+    EXPECT_TRUE(errors_.messages().isEmpty());
 }
 
 TEST_F(KitWindow, KitFileThatCannotBeReadIsReportedAndChangesNothing) {
@@ -172,10 +166,10 @@ TEST_F(KitWindow, KitFileThatCannotBeReadIsReportedAndChangesNothing) {
         QFile::link(QStringLiteral("/proc/self/mem"), broken + QStringLiteral("/config.txt")));
     select(broken);
 
-    ASSERT_EQ(messages_.size(), 1);
-    EXPECT_TRUE(
-        messages_[0].contains(QDir::toNativeSeparators(broken + QStringLiteral("/config.txt"))))
-        << messages_[0].toStdString();
+    ASSERT_EQ(errors_.messages().size(), 1);
+    EXPECT_TRUE(errors_.messages()[0].contains(
+        QDir::toNativeSeparators(broken + QStringLiteral("/config.txt"))))
+        << errors_.messages()[0].toStdString();
     EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("0"));
     EXPECT_EQ(window_->stores().For1, configuration);
 }
@@ -184,7 +178,7 @@ TEST_F(KitWindow, SavingBeforeAnyKitWasLoadedCreatesTheKitFile) {
     const QString kit = makeKit(QStringLiteral("new"), std::nullopt);
     select(kit);
     save();
-    const QByteArray written = readBytes(kit + QStringLiteral("/config.txt"));
+    const QByteArray written = fileBytes(kit + QStringLiteral("/config.txt"));
     EXPECT_TRUE(written.startsWith("\r\nshirt.model = \r\nshort.model = \r\nshirt.color1 = "));
     EXPECT_TRUE(written.endsWith("\r\nicon.type = \r\n"));
     EXPECT_EQ(written.count("\r\n"), 26);
@@ -235,24 +229,24 @@ TEST_F(KitWindow, FailedSaveReportsTheFileAndKeepsTheOldKitFile) {
         list("ComboBox8")->setCurrentIndex(0);
         c.breakIt(templatePath(), kit);
         const QStringList entries = QDir(kit).entryList(QDir::AllEntries | QDir::Hidden);
-        const QByteArray oldFile = readBytes(kit + QStringLiteral("/config.txt"));
-        messages_.clear();
+        const QByteArray oldFile = fileBytes(kit + QStringLiteral("/config.txt"));
+        errors_.clear();
         save();
 
-        ASSERT_EQ(messages_.size(), 1);
+        ASSERT_EQ(errors_.messages().size(), 1);
         const QString named =
             c.namesTemplate ? templatePath() : kit + QStringLiteral("/config.txt");
-        EXPECT_TRUE(messages_[0].contains(QDir::toNativeSeparators(named)))
-            << messages_[0].toStdString();
+        EXPECT_TRUE(errors_.messages()[0].contains(QDir::toNativeSeparators(named)))
+            << errors_.messages()[0].toStdString();
         EXPECT_EQ(QDir(kit).entryList(QDir::AllEntries | QDir::Hidden), entries);
-        EXPECT_EQ(readBytes(kit + QStringLiteral("/config.txt")), oldFile);
+        EXPECT_TRUE(test::sameBytes(oldFile, fileBytes(kit + QStringLiteral("/config.txt"))));
     }
 }
 
 TEST_F(KitWindow, SaveWithoutASelectedFolderWritesNothing) {
     save();
-    ASSERT_EQ(messages_.size(), 1);
-    EXPECT_TRUE(messages_[0].contains(QStringLiteral("no kit folder is selected")));
+    ASSERT_EQ(errors_.messages().size(), 1);
+    EXPECT_TRUE(errors_.messages()[0].contains(QStringLiteral("no kit folder is selected")));
     EXPECT_TRUE(QDir(gdb()).isEmpty());
 }
 

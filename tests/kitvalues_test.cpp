@@ -4,11 +4,11 @@
 #include "kitconfig/fieldreader.h"
 #include "kitconfig/listeditorrule.h"
 
+#include "tests/support.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,12 +17,11 @@ namespace vestora {
 namespace {
 
 std::size_t indexOf(std::string_view key) {
-    for (std::size_t i = 0; i < kKitFieldCount; ++i) {
-        if (kKitFields[i].key == key) {
-            return i;
-        }
+    const KitField* field = findKitField(key);
+    if (field == nullptr) {
+        throw std::logic_error("no kit field has the key " + std::string(key));
     }
-    throw std::logic_error("no such key");
+    return fieldIndex(*field);
 }
 
 std::string joinLines(const std::vector<std::string>& lines, std::string_view lineEnd,
@@ -179,7 +178,7 @@ TEST_P(SaverCases, WritesTheFilledTemplate) {
     for (const auto& [key, text] : c.texts) {
         texts[indexOf(key)] = text;
     }
-    EXPECT_EQ(saveWith(c.templateFile, texts), c.file);
+    EXPECT_TRUE(test::sameBytes(c.file, saveWith(c.templateFile, texts)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,8 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 std::string installedTemplate() {
-    std::ifstream in(VESTORA_SOURCE_DIR "/Temp/config.txt", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return test::fileBytes(test::utf8Path(VESTORA_SOURCE_DIR "/Temp/config.txt"));
 }
 
 TEST(InstalledTemplate, HoldsEachKeyOnceAsAPlaceholderTightFirst) {

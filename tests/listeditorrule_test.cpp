@@ -5,21 +5,12 @@
 namespace vestora {
 namespace {
 
-const KitField& field(std::string_view key) {
-    for (const KitField& f : kKitFields) {
-        if (f.key == key) {
-            return f;
-        }
-    }
-    throw std::logic_error("no such key");
-}
-
 TEST(ListEntries, RunFromZeroToMaximum) {
-    const auto shirt = listEntries(field("shirt.model"));
+    const auto shirt = listEntries(kitField("shirt.model"));
     ASSERT_EQ(shirt.size(), 256u);
     EXPECT_EQ(shirt.front(), "0");
     EXPECT_EQ(shirt.back(), "255");
-    EXPECT_EQ(listEntries(field("tight")), (std::vector<std::string>{"0", "1"}));
+    EXPECT_EQ(listEntries(kitField("tight")), (std::vector<std::string>{"0", "1"}));
 }
 
 TEST(ListEditorRule, EntrySelectsEmptyClearsOtherTextKeeps) {
@@ -35,7 +26,7 @@ TEST(ListEditorRule, EntrySelectsEmptyClearsOtherTextKeeps) {
         {"team.color1", "x", "1", "x"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(listEditorAfterSet(field(c.key), c.current, c.proposed), c.expected)
+        EXPECT_EQ(listEditorAfterSet(*findKitField(c.key), c.current, c.proposed), c.expected)
             << c.key << " set to '" << c.proposed << "'";
     }
 }

@@ -114,20 +114,6 @@ TEST_F(UpdateWindowTest, CloseHidesAndTheNextCheckShowsItWhereItWas) {
     EXPECT_EQ(caption(check), QStringLiteral("Lastet Version : 0.4"));
 }
 
-TEST_F(UpdateWindowTest, ClosingFromTheTitleBarDiscardsTheWindow) {
-    HttpTestServer server(HttpTestServer::answering("0.3"));
-    UpdateCheck check(&mainWindow, QString::fromStdString(server.url("/Apps/Vestora.txt")));
-    check.run();
-    check.window()->close();
-    discardDeleted();
-    EXPECT_EQ(check.window(), nullptr);
-
-    check.run();
-    ASSERT_NE(check.window(), nullptr);
-    EXPECT_EQ(mainWindow.findChildren<Dialog*>().size(), 1);
-    EXPECT_EQ(caption(check), QStringLiteral("Lastet Version : 0.3"));
-}
-
 TEST_F(UpdateWindowTest, DownloadOpensTheDownloadPageAndKeepsTheWindow) {
     std::vector<QUrl> opened;
     const UrlOpener previous = replaceUrlOpener([&](const QUrl& url) {

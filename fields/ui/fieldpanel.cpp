@@ -45,10 +45,6 @@ FieldPanel::FieldPanel(QWidget* parent) : QGroupBox(parent) {
     }
 }
 
-std::size_t FieldPanel::indexOf(const KitField& field) {
-    return static_cast<std::size_t>(&field - kKitFields.data());
-}
-
 void FieldPanel::createRow(const KitField& field) {
     const int top = rowTop(field.row);
     const QString caption = designName(field.caption);
@@ -83,8 +79,8 @@ void FieldPanel::createRow(const KitField& field) {
     partner->setObjectName(designName(field.partner));
     partner->setAccessibleName(caption);
     label->setBuddy(editor);
-    editors_[indexOf(field)] = editor;
-    partners_[indexOf(field)] = partner;
+    editors_[fieldIndex(field)] = editor;
+    partners_[fieldIndex(field)] = partner;
 }
 
 void FieldPanel::fillValueLists() {
@@ -121,19 +117,19 @@ void FieldPanel::setEditorText(const KitField& field, const QString& text) {
 }
 
 QComboBox* FieldPanel::listEditor(const KitField& field) const {
-    return field.isList() ? static_cast<QComboBox*>(editors_[indexOf(field)]) : nullptr;
+    return field.isList() ? static_cast<QComboBox*>(editors_[fieldIndex(field)]) : nullptr;
 }
 
 QLineEdit* FieldPanel::colourBox(const KitField& field) const {
-    return field.isList() ? nullptr : static_cast<QLineEdit*>(editors_[indexOf(field)]);
+    return field.isList() ? nullptr : static_cast<QLineEdit*>(editors_[fieldIndex(field)]);
 }
 
 ColorPicker* FieldPanel::colorPicker(const KitField& field) const {
-    return field.isList() ? nullptr : static_cast<ColorPicker*>(partners_[indexOf(field)]);
+    return field.isList() ? nullptr : static_cast<ColorPicker*>(partners_[fieldIndex(field)]);
 }
 
 QCheckBox* FieldPanel::checkBox(const KitField& field) const {
-    return field.isList() ? static_cast<QCheckBox*>(partners_[indexOf(field)]) : nullptr;
+    return field.isList() ? static_cast<QCheckBox*>(partners_[fieldIndex(field)]) : nullptr;
 }
 
 } // namespace vestora

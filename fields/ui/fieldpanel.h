@@ -37,7 +37,6 @@ public:
     [[nodiscard]] QCheckBox* checkBox(const KitField& field) const;
 
 private:
-    static std::size_t indexOf(const KitField& field);
     void createRow(const KitField& field);
 
     std::array<QWidget*, kKitFieldCount> editors_{};

@@ -1,0 +1,44 @@
+// Helpers shared by the window tests: design names, file bytes and the messages the editor
+// reports, caught instead of shown in a box.
+#pragma once
+
+#include "shell/errorreporter.h"
+#include "tests/support.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <string_view>
+
+namespace vestora::test {
+
+// A design name from the field table as Qt text.
+QString designName(std::string_view name);
+
+// The file's bytes, or "<no file>" when it cannot be read, so a comparison names the case.
+QByteArray fileBytes(const QString& path);
+
+::testing::AssertionResult sameBytes(const QByteArray& expected, const QByteArray& actual);
+
+// While it lives, messages the editor reports are collected here instead of shown.
+class CapturedErrors {
+public:
+    CapturedErrors();
+    ~CapturedErrors();
+    CapturedErrors(const CapturedErrors&) = delete;
+    CapturedErrors& operator=(const CapturedErrors&) = delete;
+
+    [[nodiscard]] const QStringList& messages() const { return messages_; }
+    void clear() { messages_.clear(); }
+
+private:
+    QStringList messages_;
+    ErrorReporter previous_;
+};
+
+} // namespace vestora::test
+
+// Qt texts in test failures as readable, escaped text instead of object bytes.
+void PrintTo(const QByteArray& bytes, std::ostream* os);
+void PrintTo(const QString& text, std::ostream* os);

@@ -1,0 +1,75 @@
+#include "tests/support.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace vestora::test {
+
+std::string visible(std::string_view text) {
+    std::string shown;
+    for (const char c : text) {
+        switch (c) {
+        case '\r':
+            shown += "\\r";
+            break;
+        case '\n':
+            shown += "\\n";
+            break;
+        case '\t':
+            shown += "\\t";
+            break;
+        case '\\':
+            shown += "\\\\";
+            break;
+        default:
+            if (const auto byte = static_cast<unsigned char>(c); byte < 0x20 || byte >= 0x7f) {
+                char escaped[5];
+                std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+                shown += escaped;
+            } else {
+                shown += c;
+            }
+        }
+    }
+    return shown;
+}
+
+::testing::AssertionResult sameBytes(std::string_view expected, std::string_view actual) {
+    if (expected == actual) {
+        return ::testing::AssertionSuccess();
+    }
+    const auto [at, ignored] =
+        std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end());
+    const auto offset = static_cast<std::size_t>(at - expected.begin());
+    return ::testing::AssertionFailure()
+           << "texts differ first at byte " << offset << " (expected " << expected.size()
+           << " bytes, got " << actual.size() << ")\n  expected: \"" << visible(expected)
+           << "\"\n  actual:   \"" << visible(actual) << '"';
+}
+
+std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        ADD_FAILURE() << "could not open " << path.string();
+        return {};
+    }
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) {
+        ADD_FAILURE() << "could not write " << path.string();
+    }
+}
+
+std::filesystem::path utf8Path(std::string_view text) {
+    return {std::u8string(text.begin(), text.end())};
+}
+
+} // namespace vestora::test

@@ -1,0 +1,28 @@
+// Helpers shared by the tests of the core: whole files in and out, and byte texts shown so
+// that a failure can be read (CR and LF visible, the first differing byte named).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace vestora::test {
+
+// text with CR, LF, tab, backslash and bytes outside printable ASCII written as escapes.
+std::string visible(std::string_view text);
+
+// Passes when the texts are equal; otherwise says where they first differ and shows both.
+::testing::AssertionResult sameBytes(std::string_view expected, std::string_view actual);
+
+// The file's bytes; a file that cannot be opened fails the test that asked and gives "".
+std::string fileBytes(const std::filesystem::path& path);
+
+// Writes bytes to path, creating or replacing it; a failure fails the calling test.
+void writeBytes(const std::filesystem::path& path, std::string_view bytes);
+
+// A path from UTF-8 text, the same on every platform.
+std::filesystem::path utf8Path(std::string_view text);
+
+} // namespace vestora::test
