@@ -38,8 +38,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"UnclosedQuoteRunsToEnd", "\"x,\r\ny", {"x,\r\ny"}},
         ReaderCase{"TrailingBlanksKept", "a  \r\n", {"a  "}},
         ReaderCase{"ApostrophesAreText", "' \\'\r\n", {"' \\'"}},
-        ReaderCase{"EightBitBytesKept", "team = \xe9\xff\r\n", {"team = \xe9\xff"}}),
-    [](const ::testing::TestParamInfo<ReaderCase>& param) { return std::string(param.param.name); });
+        ReaderCase{"EightBitBytesKept", "team = \xe9\xff\r\n", {"team = \xe9\xff"}},
+        ReaderCase{
+            "ByteOrderMarkBelongsToNoField", "\xef\xbb\xbf collar = 3\r\nb", {"collar = 3", "b"}},
+        ReaderCase{"ByteOrderMarkAloneGivesNoField", "\xef\xbb\xbf", {}},
+        ReaderCase{"ByteOrderMarkLaterIsText", "a\r\n\xef\xbb\xbf", {"a", "\xef\xbb\xbf"}},
+        ReaderCase{"TabsAreNotSkipped", "\t collar = 3", {"\t collar = 3"}}),
+    [](const ::testing::TestParamInfo<ReaderCase>& param) {
+        return std::string(param.param.name);
+    });
 
 } // namespace
 } // namespace vestora
