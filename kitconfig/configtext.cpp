@@ -73,11 +73,14 @@ bool assignsAfterKey(std::string_view rest) {
 template <typename Equal>
 std::optional<std::size_t> settingLineFieldBy(std::string_view line, Equal equal) {
     const std::string_view text = withoutLeadingBlanks(line);
+    if (text.empty()) {
+        return std::nullopt;
+    }
     for (std::size_t i = 0; i < kKitFieldCount; ++i) {
         const std::string_view key = kKitFields[i].key;
         // No key is another key followed by blanks and "=", so at most one key matches.
-        if (text.size() > key.size() && equal(text.substr(0, key.size()), key) &&
-            assignsAfterKey(text.substr(key.size()))) {
+        if (text.size() > key.size() && asciiLower(text[0]) == key[0] &&
+            equal(text.substr(0, key.size()), key) && assignsAfterKey(text.substr(key.size()))) {
             return i;
         }
     }
@@ -121,6 +124,29 @@ std::optional<std::size_t> findKey(std::string_view text, std::string_view key) 
         }
     }
     return std::nullopt;
+}
+
+std::array<std::optional<std::size_t>, kKitFieldCount> findKeys(std::string_view text) {
+    std::array<std::optional<std::size_t>, kKitFieldCount> found;
+    std::size_t missing = kKitFieldCount;
+    // A key that starts a line after its blanks stands at the line's first other character.
+    for (std::size_t lineStart = 0; lineStart <= text.size() && missing > 0;) {
+        std::size_t pos = lineStart;
+        while (pos < text.size() && isBlank(text[pos])) {
+            ++pos;
+        }
+        for (std::size_t i = 0; i < kKitFieldCount && pos < text.size(); ++i) {
+            const std::string_view key = kKitFields[i].key;
+            if (!found[i] && text[pos] == key[0] && text.substr(pos).starts_with(key) &&
+                text.substr(pos + key.size()).starts_with(kAssignment)) {
+                found[i] = pos;
+                --missing;
+            }
+        }
+        const std::size_t lineEnd = text.find_first_of("\r\n", pos);
+        lineStart = lineEnd == std::string_view::npos ? text.size() + 1 : lineEnd + 1;
+    }
+    return found;
 }
 
 std::string_view piece(std::string_view text, std::size_t pos, std::size_t n) {

@@ -2,6 +2,9 @@
 // the reads made in them: finding a key, taking a piece, and telling a setting line.
 #pragma once
 
+#include "kitconfig/fieldtable.h"
+
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -38,6 +41,10 @@ inline constexpr char kKitFileName[] = "config.txt";
 // at the start of its line, from being read as its value, so the lines of a kit file may
 // stand in any order.
 [[nodiscard]] std::optional<std::size_t> findKey(std::string_view text, std::string_view key);
+
+// findKey of each of the 25 keys, in field-table order, from one pass over text.
+[[nodiscard]] std::array<std::optional<std::size_t>, kKitFieldCount>
+findKeys(std::string_view text);
 
 // The n characters of text from pos, fewer when text ends first, empty when pos is past
 // the end.

@@ -29,30 +29,37 @@ std::size_t keyAt(std::string_view text, std::size_t pos) {
 
 } // namespace
 
-FieldReading readField(std::string_view configuration, const KitField& field) {
-    FieldReading reading;
-    reading.keyPosition = findKey(configuration, field.key);
-    if (!reading.keyPosition) {
-        return reading;
-    }
-    const std::size_t valuePos = *reading.keyPosition + static_cast<std::size_t>(field.valueOffset);
-    for (const int width : field.readWidths()) {
-        const std::string_view value =
-            piece(configuration, valuePos, static_cast<std::size_t>(width));
-        if (!field.isList()) {
-            reading.text = std::string(cutAtLineEnd(value));
-        } else if (listEditorTakes(field, value)) {
-            // Each piece is set in turn: the last one the list takes is what it shows.
-            reading.text = std::string(value);
+std::array<FieldReading, kKitFieldCount> fieldReadings(std::string_view configuration) {
+    std::array<FieldReading, kKitFieldCount> readings;
+    const auto keyPositions = findKeys(configuration);
+    for (std::size_t i = 0; i < kKitFieldCount; ++i) {
+        const KitField& field = kKitFields[i];
+        FieldReading& reading = readings[i];
+        reading.keyPosition = keyPositions[i];
+        if (!reading.keyPosition) {
+            continue;
+        }
+        const std::size_t valuePos =
+            *reading.keyPosition + static_cast<std::size_t>(field.valueOffset);
+        for (const int width : field.readWidths()) {
+            const std::string_view value =
+                piece(configuration, valuePos, static_cast<std::size_t>(width));
+            if (!field.isList()) {
+                reading.text = std::string(cutAtLineEnd(value));
+            } else if (listEditorTakes(field, value)) {
+                // Each piece is set in turn: the last one the list takes is what it shows.
+                reading.text = std::string(value);
+            }
         }
     }
-    return reading;
+    return readings;
 }
 
 EditorTexts loadedEditorTexts(std::string_view configuration, EditorTexts current) {
+    std::array<FieldReading, kKitFieldCount> readings = fieldReadings(configuration);
     for (std::size_t i = 0; i < kKitFieldCount; ++i) {
-        if (std::optional<std::string> text = readField(configuration, kKitFields[i]).text) {
-            current[i] = std::move(*text);
+        if (readings[i].text) {
+            current[i] = std::move(*readings[i].text);
         }
     }
     return current;

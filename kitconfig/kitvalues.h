@@ -15,15 +15,16 @@ namespace vestora {
 // colour box's text.
 using EditorTexts = std::array<std::string, kKitFieldCount>;
 
-// How the loader reads one field from a configuration text: where it found the key, and
-// the text the field's editor is set to, or nothing when the editor keeps its text (the key
-// is absent, or no piece of a list's value is an entry of the list). This is the one
-// reading that loading, the load report and the checker share.
+// How the loader reads each field from a configuration text: where it found the key
+// (findKeys), and the text the field's editor is set to, or nothing when the editor keeps
+// its text (the key is absent, or no piece of a list's value is an entry of the list).
+// This is the one reading that loading, the load report and the checker share.
 struct FieldReading {
     std::optional<std::size_t> keyPosition;
     std::optional<std::string> text;
 };
-[[nodiscard]] FieldReading readField(std::string_view configuration, const KitField& field);
+[[nodiscard]] std::array<FieldReading, kKitFieldCount>
+fieldReadings(std::string_view configuration);
 
 // What the editors show after a kit is loaded from configuration (a configuration text),
 // given what they show now. A field whose key is not found keeps its text. A list field is

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <string>
 #include <vector>
 
@@ -55,6 +57,26 @@ TEST(FindKey, OnlyWholeKeysAtTheStartOfALine) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(findKey(c.text, c.key), c.pos) << c.what;
+    }
+}
+
+// The loader takes all 25 keys from one pass; it must find what findKey finds, key by key.
+TEST(FindKeys, FindsWhatFindKeyFindsForEachKey) {
+    std::mt19937 random(77);
+    const std::string_view pieces[] = {"collar", "tight",       "tightness",   " = ",    " =", "=",
+                                       " ",      "\t",          "\r\n",        "\n",     "\r", "5",
+                                       "x",      "shirt.model", "team.color1", "Collar", "#"};
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        const auto count = std::uniform_int_distribution<int>(0, 20)(random);
+        for (int n = 0; n < count; ++n) {
+            text += pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) -
+                                                                             1)(random)];
+        }
+        const auto found = findKeys(text);
+        for (std::size_t i = 0; i < kKitFieldCount; ++i) {
+            ASSERT_EQ(found[i], findKey(text, kKitFields[i].key)) << kKitFields[i].key << text;
+        }
     }
 }
 
