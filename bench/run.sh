@@ -2,7 +2,7 @@
 # Builds the benchmarks in release mode into build-bench/ and runs them all:
 #   bench/run.sh                 everything (about ten minutes; the first run also makes the
 #                                data folders, about 1.3 GB in build-bench/data)
-#   bench/run.sh kitfile|window|startup    one of them
+#   bench/run.sh kitfile|window|check|startup    one of them
 # Start-up runs on a virtual X display when xvfb-run is there, else on Qt's offscreen one.
 # RUNS sets the start-up runs per program (default 21); VESTORA_BENCH_DATA the data folders'
 # place.
@@ -12,7 +12,7 @@ what=${1:-all}
 build=build-bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESTORA_BUILD_BENCHMARKS=ON \
     -DVESTORA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target kitfile_bench window_bench startup_timer \
+cmake --build "$build" -j"$(nproc)" --target kitfile_bench window_bench check_bench startup_timer \
     minimal_window vestora make_data_folder >/dev/null
 export VESTORA_BENCH_DATA=${VESTORA_BENCH_DATA:-$(pwd)/$build/data}
 mkdir -p "$VESTORA_BENCH_DATA"
@@ -24,6 +24,10 @@ fi
 if [ "$what" = all ] || [ "$what" = window ]; then
     echo "== Selecting a kit folder"
     "$build/bench/window_bench"
+fi
+if [ "$what" = all ] || [ "$what" = check ]; then
+    echo "== Checking a data folder"
+    "$build/bench/check_bench"
 fi
 if [ "$what" = all ] || [ "$what" = startup ]; then
     echo "== Start-up"

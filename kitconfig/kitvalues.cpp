@@ -2,6 +2,9 @@
 
 #include "kitconfig/configtext.h"
 #include "kitconfig/listeditorrule.h"
+#include "kitconfig/textlines.h"
+
+#include <unordered_set>
 
 namespace vestora {
 namespace {
@@ -26,19 +29,37 @@ std::size_t keyAt(std::string_view text, std::size_t pos) {
 
 } // namespace
 
-EditorTexts loadedEditorTexts(std::string_view configuration, EditorTexts current) {
+std::array<FieldReading, kKitFieldCount> fieldReadings(std::string_view configuration) {
+    std::array<FieldReading, kKitFieldCount> readings;
+    const auto keyPositions = findKeys(configuration);
     for (std::size_t i = 0; i < kKitFieldCount; ++i) {
         const KitField& field = kKitFields[i];
-        const std::optional<std::size_t> keyPos = findKey(configuration, field.key);
-        if (!keyPos) {
+        FieldReading& reading = readings[i];
+        reading.keyPosition = keyPositions[i];
+        if (!reading.keyPosition) {
             continue;
         }
-        const std::size_t valuePos = *keyPos + static_cast<std::size_t>(field.valueOffset);
+        const std::size_t valuePos =
+            *reading.keyPosition + static_cast<std::size_t>(field.valueOffset);
         for (const int width : field.readWidths()) {
             const std::string_view value =
                 piece(configuration, valuePos, static_cast<std::size_t>(width));
-            current[i] = field.isList() ? listEditorAfterSet(field, current[i], value)
-                                        : std::string(cutAtLineEnd(value));
+            if (!field.isList()) {
+                reading.text = std::string(cutAtLineEnd(value));
+            } else if (listEditorTakes(field, value)) {
+                // Each piece is set in turn: the last one the list takes is what it shows.
+                reading.text = std::string(value);
+            }
+        }
+    }
+    return readings;
+}
+
+EditorTexts loadedEditorTexts(std::string_view configuration, EditorTexts current) {
+    std::array<FieldReading, kKitFieldCount> readings = fieldReadings(configuration);
+    for (std::size_t i = 0; i < kKitFieldCount; ++i) {
+        if (readings[i].text) {
+            current[i] = std::move(*readings[i].text);
         }
     }
     return current;
@@ -67,6 +88,21 @@ FilledTemplate filledTemplate(std::string_view templateText, const EditorTexts& 
 std::string kitFileText(std::string_view filledTemplate) {
     std::string text(filledTemplate);
     text += "\r\n";
+    return text;
+}
+
+std::string kitFileTextKeeping(std::string_view filledTemplate, std::string_view oldKitFile) {
+    std::unordered_set<std::string_view> written;
+    forEachLine(filledTemplate,
+                [&written](std::string_view line, std::size_t) { written.insert(line); });
+    std::string text = kitFileText(filledTemplate);
+    forEachLine(oldKitFile, [&](std::string_view line, std::size_t) {
+        const bool blank = line.find_first_not_of(" \t") == std::string_view::npos;
+        if (!blank && !settingLineField(line) && !written.contains(line)) {
+            text += line;
+            text += "\r\n";
+        }
+    });
     return text;
 }
 

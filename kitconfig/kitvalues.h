@@ -5,6 +5,7 @@
 #include "kitconfig/fieldtable.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,17 @@ namespace vestora {
 // One text per kit field, in field-table order: a list's shown entry ("" with none) or a
 // colour box's text.
 using EditorTexts = std::array<std::string, kKitFieldCount>;
+
+// How the loader reads each field from a configuration text: where it found the key
+// (findKeys), and the text the field's editor is set to, or nothing when the editor keeps
+// its text (the key is absent, or no piece of a list's value is an entry of the list).
+// This is the one reading that loading, the load report and the checker share.
+struct FieldReading {
+    std::optional<std::size_t> keyPosition;
+    std::optional<std::string> text;
+};
+[[nodiscard]] std::array<FieldReading, kKitFieldCount>
+fieldReadings(std::string_view configuration);
 
 // What the editors show after a kit is loaded from configuration (a configuration text),
 // given what they show now. A field whose key is not found keeps its text. A list field is
@@ -39,5 +51,15 @@ struct FilledTemplate {
 // The bytes of a kit file written from a filled template: the text and a final CR LF. As
 // the template text starts with CR LF, the file starts with an empty line.
 [[nodiscard]] std::string kitFileText(std::string_view filledTemplate);
+
+// The bytes of a kit file written from a filled template over an existing kit file whose
+// bytes are oldKitFile: kitFileText(filledTemplate), then every line of the old file that
+// is not a setting line of one of the 25 keys (see settingLineField), in order, byte for
+// byte, each followed by CR LF, so notes and the settings of keys the editor does not know
+// survive a save. Not carried: the old file's byte-order mark, its empty lines (and lines
+// of blanks only), and lines equal to a line of the filled template, so saving again gives
+// the same bytes. With an empty oldKitFile the result is kitFileText(filledTemplate).
+[[nodiscard]] std::string kitFileTextKeeping(std::string_view filledTemplate,
+                                             std::string_view oldKitFile);
 
 } // namespace vestora

@@ -29,9 +29,13 @@ std::optional<int> listEntryIndex(const KitField& field, std::string_view text) 
     return value;
 }
 
+bool listEditorTakes(const KitField& field, std::string_view text) {
+    return text.empty() || listEntryIndex(field, text).has_value();
+}
+
 std::string listEditorAfterSet(const KitField& field, std::string_view current,
                                std::string_view proposed) {
-    if (proposed.empty() || listEntryIndex(field, proposed)) {
+    if (listEditorTakes(field, proposed)) {
         return std::string(proposed);
     }
     return std::string(current);

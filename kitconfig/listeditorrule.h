@@ -17,6 +17,9 @@ namespace vestora {
 // The index of text in the field's value list, or nothing when text is not an entry.
 [[nodiscard]] std::optional<int> listEntryIndex(const KitField& field, std::string_view text);
 
+// Whether a list editor takes text when set to it: an entry or the empty text.
+[[nodiscard]] bool listEditorTakes(const KitField& field, std::string_view text);
+
 // What a list editor showing current shows after it is set to proposed.
 [[nodiscard]] std::string listEditorAfterSet(const KitField& field, std::string_view current,
                                              std::string_view proposed);

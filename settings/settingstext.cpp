@@ -3,7 +3,6 @@
 #include "kitconfig/fieldreader.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace vestora {
 namespace {
@@ -37,36 +36,32 @@ std::optional<Span> findEntry(std::string_view text) {
 } // namespace
 
 std::string settingsTextFromFile(std::string_view fileBytes) {
-    std::vector<std::string> items;
+    // Appended as read, never kept as a list, so a file of empty lines costs no more
+    // memory than its text.
+    std::string text;
+    bool filled = false;
+    const auto append = [&text, &filled](std::string_view item) {
+        filled = filled || !item.empty();
+        if (filled) {
+            text += kCrLf;
+            text += item;
+        }
+    };
+    fileBytes = withoutByteOrderMark(fileBytes);
     const std::size_t apostrophe = fileBytes.find('\'');
     if (apostrophe == std::string_view::npos) {
-        items = readFields(fileBytes);
-    } else {
-        const std::size_t previousEnd = fileBytes.find_last_of(kCrLf, apostrophe);
-        const std::size_t lineStart = previousEnd == std::string_view::npos ? 0 : previousEnd + 1;
-        const std::size_t lineEnd =
-            std::min(fileBytes.find_first_of(kCrLf, apostrophe), fileBytes.size());
-        items = readFields(fileBytes.substr(0, lineStart));
-        std::string_view line = fileBytes.substr(lineStart, lineEnd - lineStart);
-        line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
-        items.emplace_back(line);
-        std::size_t next = lineEnd;
-        if (fileBytes.substr(next).starts_with(kCrLf)) {
-            next += kCrLf.size();
-        } else if (next < fileBytes.size()) {
-            ++next;
-        }
-        for (std::string& item : readFields(fileBytes.substr(next))) {
-            items.push_back(std::move(item));
-        }
+        forEachField(fileBytes, append);
+        return text;
     }
-    const auto firstFilled = std::find_if(items.begin(), items.end(),
-                                          [](const std::string& item) { return !item.empty(); });
-    std::string text;
-    for (auto it = firstFilled; it != items.end(); ++it) {
-        text += kCrLf;
-        text += *it;
-    }
+    const std::size_t previousEnd = fileBytes.find_last_of(kCrLf, apostrophe);
+    const std::size_t lineStart = previousEnd == std::string_view::npos ? 0 : previousEnd + 1;
+    const std::size_t lineEnd =
+        std::min(fileBytes.find_first_of(kCrLf, apostrophe), fileBytes.size());
+    forEachField(fileBytes.substr(0, lineStart), append);
+    std::string_view line = fileBytes.substr(lineStart, lineEnd - lineStart);
+    line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+    append(line);
+    forEachField(fileBytes.substr(lineEnd + lineEndLength(fileBytes, lineEnd)), append);
     return text;
 }
 

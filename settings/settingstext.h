@@ -14,7 +14,8 @@ namespace vestora {
 // first apostrophe is one item (without its leading blanks) even when it holds commas, so
 // that a data folder with a comma in its name survives. Empty items before the first
 // non-empty one are dropped: the text written back always starts with one line end, and
-// reading it again must not add another. An empty or blank file gives the empty text.
+// reading it again must not add another. An empty or blank file gives the empty text. A
+// UTF-8 byte-order mark at the start of the file is no part of the first item.
 [[nodiscard]] std::string settingsTextFromFile(std::string_view fileBytes);
 
 // The data folder recorded in settingsText: the entry runs from the first apostrophe to the

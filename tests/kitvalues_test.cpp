@@ -221,6 +221,100 @@ std::string installedTemplate() {
     return test::fileBytes(test::utf8Path(VESTORA_SOURCE_DIR "/Temp/config.txt"));
 }
 
+std::string fixture(std::string_view name) {
+    return test::fileBytes(test::utf8Path(VESTORA_SOURCE_DIR "/tests/data/") /
+                           test::utf8Path(name));
+}
+
+// A UTF-8 byte-order mark before the first setting and blanks before keys hid settings from
+// the anchored lookup; the fixtures set all 25 fields to these values.
+TEST(LoaderFixtures, ByteOrderMarkAndIndentedSettingsGiveAll25Values) {
+    const EditorTexts written = {
+        "201",    "10",     "75",     "15",     "1",      "12",     "3",     "4",  "5",
+        "6",      "7",      "1",      "14",     "8",      "9",      "11",    "13", "2",
+        "FF0000", "00FF00", "0000FF", "123456", "ABCDEF", "F0F0F0", "0A0B0C"};
+    EditorTexts before;
+    before.fill("0");
+    for (const char* name : {"bom_first_setting.txt", "tab_indented_settings.txt"}) {
+        const std::string file = fixture(name);
+        ASSERT_FALSE(file.empty()) << name;
+        EXPECT_EQ(loadFile(file, before), written) << name;
+        EXPECT_EQ(loadedEditorTexts(configurationTextFromFile(file).value(), before), written)
+            << name;
+    }
+}
+
+struct KeepCase {
+    const char* name;
+    std::string oldFile;
+    std::string carried; // what follows the filled template's kit file text
+};
+
+void PrintTo(const KeepCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SaveKeepingCases : public ::testing::TestWithParam<KeepCase> {};
+
+// Template "Kit settings", collar, short.color; the editors show 12 and FF0000.
+TEST_P(SaveKeepingCases, AppendsTheLinesTheEditorDoesNotKnow) {
+    EditorTexts texts;
+    texts[indexOf("collar")] = "12";
+    texts[indexOf("short.color")] = "FF0000";
+    const std::string filled =
+        filledTemplate(templateText(readFields("Kit settings\r\ncollar\r\nshort.color\r\n")), texts)
+            .text;
+    const std::string fresh = "\r\nKit settings\r\ncollar = 12\r\nshort.color = FF0000\r\n";
+    ASSERT_EQ(kitFileText(filled), fresh);
+    EXPECT_EQ(kitFileTextKeeping(filled, GetParam().oldFile), fresh + GetParam().carried);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaverKeeping, SaveKeepingCases,
+    ::testing::Values(
+        KeepCase{"NoOldFile", "", ""},
+        KeepCase{"NoteAndUnknownKeyKept", "# home kit\r\ncollar = 5\r\nradar.color = 1A2B3C\r\n",
+                 "# home kit\r\nradar.color = 1A2B3C\r\n"},
+        KeepCase{"KeysTheTemplateLacksReplacedToo", "name.y = 3\r\nnote\r\n", "note\r\n"},
+        KeepCase{"MalformedSettingLinesReplaced",
+                 "collar=5\r\ncollar  =  5\r\n\t collar = 7\r\ntightness=2\r\n", ""},
+        KeepCase{"OtherKeysToTheGameKept", "Collar = 5\r\ncollarX = 1\r\n",
+                 "Collar = 5\r\ncollarX = 1\r\n"},
+        KeepCase{"EmptyAndBlankLinesDropped", "\r\n  \r\n\t\r\nnote\r\n\r\n", "note\r\n"},
+        KeepCase{"LinesTheTemplateWritesNotCarried", "Kit settings\r\nshort.color = FF0000\r\n",
+                 ""},
+        KeepCase{"IndentedNoteKeptWithItsBlanks", "  # note\r\n", "  # note\r\n"},
+        KeepCase{"LfAndLoneCrLinesEndInCrLf", "a\nb\rc", "a\r\nb\r\nc\r\n"},
+        KeepCase{"ByteOrderMarkDropped", "\xef\xbb\xbf# first\r\n", "# first\r\n"},
+        KeepCase{"CommasAndQuotesKeptWhole", "x = \"a, b\", c\r\n", "x = \"a, b\", c\r\n"},
+        KeepCase{"EightBitAndNulBytesKept", std::string("# caf\xe9\0\xff\r\n", 10),
+                 std::string("# caf\xe9\0\xff\r\n", 10)}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// A kit file with a note, a key the editor does not know and a malformed line of a known
+// key, saved twice with the installed template: the note and the unknown key are there
+// once after each save, and the second save of the same values gives the same bytes.
+TEST(SaverKeeping, TwoSavesKeepNotesOnceAndGiveTheSameBytes) {
+    const std::string old = "\xef\xbb\xbf# made by hand\nshirt.model = 3\nradar.color = 1A2B3C\n"
+                            "collar=5\n\nname.y = 2";
+    EditorTexts texts;
+    for (std::size_t i = 0; i < kKitFieldCount; ++i) {
+        texts[i] = kKitFields[i].isList() ? "1" : "00FF00";
+    }
+    const std::string filled =
+        filledTemplate(templateText(readFields(installedTemplate())), texts).text;
+    const std::string first = kitFileTextKeeping(filled, old);
+    EXPECT_EQ(first, kitFileText(filled) + "# made by hand\r\nradar.color = 1A2B3C\r\n");
+    EXPECT_EQ(kitFileTextKeeping(filled, first), first);
+
+    texts[indexOf("collar")] = "9";
+    const std::string refilled =
+        filledTemplate(templateText(readFields(installedTemplate())), texts).text;
+    const std::string second = kitFileTextKeeping(refilled, first);
+    EXPECT_EQ(second, kitFileText(refilled) + "# made by hand\r\nradar.color = 1A2B3C\r\n");
+    EXPECT_EQ(loadFile(second, {}), texts);
+}
+
 TEST(InstalledTemplate, HoldsEachKeyOnceAsAPlaceholderTightFirst) {
     std::vector<std::string> fields = readFields(installedTemplate());
     const auto position = [&](std::string_view key) {

@@ -42,7 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "\r\nx\r\ny\r\n'/a, GDB/', z\r\nm\r\nn"},
         TextCase{"EmptyLinesAfterEntryKept", "'/GDB/'\r\n\r\nx\r\n", "\r\n'/GDB/'\r\n\r\nx"},
         TextCase{"LoneLineEnds", "\n'/a/GDB/'\rq\n", "\r\n'/a/GDB/'\r\nq"},
-        TextCase{"EntryLineWithoutLineEnd", "'/a/GDB/'", "\r\n'/a/GDB/'"}),
+        TextCase{"EntryLineWithoutLineEnd", "'/a/GDB/'", "\r\n'/a/GDB/'"},
+        TextCase{"ByteOrderMarkBeforeEntry", "\xef\xbb\xbf'/a/GDB/'\r\n", "\r\n'/a/GDB/'"},
+        TextCase{"ByteOrderMarkWithoutEntry",
+                 "\xef\xbb\xbf"
+                 "a\r\n",
+                 "\r\na"}),
     [](const ::testing::TestParamInfo<TextCase>& param) { return std::string(param.param.name); });
 
 TEST(RecordedDataFolder, TakesTheEntryWithoutItsSeparator) {

@@ -1,0 +1,187 @@
+#include "kitconfig/kitcheck.h"
+
+#include "kitconfig/configtext.h"
+#include "kitconfig/fieldtable.h"
+#include "kitconfig/listeditorrule.h"
+#include "kitconfig/loadreport.h"
+#include "kitconfig/textlines.h"
+
+#include <algorithm>
+
+namespace vestora {
+namespace {
+
+constexpr std::string_view kKindNames[] = {
+    "no config.txt",  "kit file name case", "not a regular file", "unreadable",
+    "too large",      "byte-order mark",    "missing key",        "key given twice",
+    "malformed line", "value not in list",  "bad colour text",    "unknown line",
+};
+static_assert(std::size(kKindNames) == kFindingKindCount);
+
+bool isColourText(std::string_view text) {
+    return text.size() == 6 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+           });
+}
+
+std::string quoted(std::string_view line) {
+    constexpr std::size_t kLimit = 80;
+    return '"' + std::string(line.substr(0, kLimit)) + (line.size() > kLimit ? "...\"" : "\"");
+}
+
+std::string_view withoutLeadingBlanks(std::string_view line) {
+    return line.substr(std::min(line.find_first_not_of(" \t"), line.size()));
+}
+
+std::string shownText(const KitField& field, const std::optional<std::string>& shown) {
+    if (!shown) {
+        return "(previous kit's value)";
+    }
+    if (shown->empty()) {
+        return field.isList() ? "(no selection)" : "(empty)";
+    }
+    return *shown;
+}
+
+// What the checker finds on one kit file: the load report of the file, then one walk over
+// its lines that sets each line beside what the loader made of it.
+class KitFileCheck {
+public:
+    explicit KitFileCheck(std::string_view kitFile) : report_(loadReport(kitFile)) {
+        bool markPending = kitFile.starts_with(kByteOrderMark);
+        const auto addMark = [this](std::string_view firstLine) {
+            add(FindingKind::ByteOrderMark, 1, {}, firstLine,
+                "the file starts with a UTF-8 byte-order mark, which the game may take for "
+                "part of the first line; the editor skips it and a save drops it");
+        };
+        forEachLine(kitFile, [&](std::string_view line, std::size_t number) {
+            if (markPending) {
+                addMark(line);
+                markPending = false;
+            }
+            checkLine(line, number);
+        });
+        if (markPending) {
+            addMark({});
+        }
+        for (std::size_t i = 0; i < kKitFieldCount; ++i) {
+            const FieldReport& field = report_.fields[i];
+            if (field.line == 0 && field.misshapenLine == 0) {
+                addAbout(FindingKind::MissingKey, 0, i, {}, fieldNote(kKitFields[i], field));
+            }
+        }
+    }
+
+    std::vector<Finding> findings() && { return std::move(findings_); }
+
+private:
+    void checkLine(std::string_view line, std::size_t number) {
+        const std::optional<std::size_t> set = settingLineField(line);
+        if (set) {
+            checkSettingLine(line, number, *set);
+        } else if (const auto meant = settingLineFieldIgnoringCase(line)) {
+            addAbout(FindingKind::MalformedLine, number, *meant, line,
+                     notRead(line, number, *meant) + "; a save keeps it, another key to the game");
+        } else if (!readHere(number) && !withoutLeadingBlanks(line).empty()) {
+            add(FindingKind::UnknownLine, number, {}, line,
+                quoted(line) + " is no setting the editor knows; a save keeps it");
+        }
+        // Keys the loader takes from a line that is not their setting line ("x, collar = 5").
+        for (std::size_t i = 0; i < kKitFieldCount; ++i) {
+            if (report_.fields[i].line == number && set != i) {
+                addAbout(FindingKind::MalformedLine, number, i, line, readFromMisshapen(i));
+            }
+        }
+    }
+
+    void checkSettingLine(std::string_view line, std::size_t number, std::size_t i) {
+        const KitField& field = kKitFields[i];
+        const FieldReport& read = report_.fields[i];
+        if (read.line != number) {
+            if (isWellFormedSettingLine(line, field.key)) {
+                std::string detail(field.key);
+                detail += " is set again after line " + std::to_string(read.line) +
+                          ", which the editor reads; a save writes it once";
+                addAbout(FindingKind::KeyTwice, number, i, line, detail);
+            } else {
+                addAbout(FindingKind::MalformedLine, number, i, line,
+                         notRead(line, number, i) + "; a save replaces it");
+            }
+            return;
+        }
+        if (!read.wellFormed) {
+            addAbout(FindingKind::MalformedLine, number, i, line, readFromMisshapen(i));
+            return;
+        }
+        const std::string value = read.fileValue.value_or("");
+        if (field.isList() && !listEntryIndex(field, value)) {
+            const std::string note = fieldNote(field, read);
+            addAbout(FindingKind::ValueNotInList, number, i, line,
+                     note.empty() ? "config.txt gives no value: the list shows no selection"
+                                  : note);
+        } else if (!field.isList() && !isColourText(value)) {
+            std::string detail = "config.txt says " + value.substr(0, 80) +
+                                 "; colour text is six hexadecimal digits";
+            if (read.shown != read.fileValue) {
+                detail += "; the box shows " + read.shown.value_or("");
+            }
+            addAbout(FindingKind::BadColourText, number, i, line, detail);
+        }
+    }
+
+    // A line that sets field i in a shape the loader passes by.
+    std::string notRead(std::string_view line, std::size_t number, std::size_t i) const {
+        const KitField& field = kKitFields[i];
+        std::string detail = misshapenLineNote(field, number, line,
+                                               settingValue(withoutLeadingBlanks(line), field.key));
+        const std::size_t readLine = report_.fields[i].line;
+        return detail + (readLine == 0 ? std::string(kKeptNote)
+                                       : ": the editor reads line " + std::to_string(readLine));
+    }
+
+    // The loader's line for field i, misshapen: the note says what the editor makes of it.
+    std::string readFromMisshapen(std::size_t i) const {
+        const KitField& field = kKitFields[i];
+        const FieldReport& read = report_.fields[i];
+        std::string detail = fieldNote(field, read);
+        if (detail.empty()) {
+            detail =
+                misshapenLineNote(field, read.line, read.lineText, read.fileValue.value_or(""));
+            detail += ": the editor reads " + shownText(field, read.shown) + " from it";
+        }
+        return detail;
+    }
+
+    bool readHere(std::size_t number) const {
+        return std::any_of(report_.fields.begin(), report_.fields.end(),
+                           [number](const FieldReport& field) { return field.line == number; });
+    }
+
+    void add(FindingKind kind, std::size_t line, std::string key, std::string_view fileText,
+             std::string detail) {
+        findings_.push_back(
+            {kind, line, std::move(key), std::string(fileText), {}, std::move(detail)});
+    }
+
+    void addAbout(FindingKind kind, std::size_t line, std::size_t i, std::string_view fileText,
+                  std::string detail) {
+        const KitField& field = kKitFields[i];
+        add(kind, line, std::string(field.key), fileText, std::move(detail));
+        findings_.back().shown = shownText(field, report_.fields[i].shown);
+    }
+
+    LoadReport report_;
+    std::vector<Finding> findings_;
+};
+
+} // namespace
+
+std::string_view findingKindName(FindingKind kind) {
+    return kKindNames[static_cast<std::size_t>(kind)];
+}
+
+std::vector<Finding> checkKitFile(std::string_view kitFile) {
+    return KitFileCheck(kitFile).findings();
+}
+
+} // namespace vestora

@@ -1,0 +1,62 @@
+// The checker: what is wrong with a kit file, line by line, as findings a person can act
+// on. It reads the file through the loader's own configuration text, lookup and field
+// reading (the load report), so what it says a field shows is what loading shows.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vestora {
+
+enum class FindingKind {
+    // Of a kit folder (see datafoldercheck.h):
+    NoKitFile,       // no config.txt
+    KitFileNameCase, // CONFIG.TXT or another case of the name, which the editor does not read
+    NotRegularFile,  // config.txt is a folder, a FIFO, a device...: never opened
+    Unreadable,      // config.txt or the folder could not be read: the system's reason
+    TooLarge,        // config.txt is larger than a kit file can sensibly be: not read
+    // Of a kit file:
+    ByteOrderMark,  // the file starts with a UTF-8 byte-order mark
+    MissingKey,     // a key the file does not set in any shape
+    KeyTwice,       // a second well-formed setting line of a key
+    MalformedLine,  // "collar=5", "Collar = 5", or a key read from a line that is no setting line
+    ValueNotInList, // a list value that is not an entry of its list
+    BadColourText,  // a colour value that is not six hexadecimal digits
+    UnknownLine,    // a line the editor does not know; a save keeps it
+};
+
+inline constexpr std::size_t kFindingKindCount = 12;
+
+// Short lower-case names, as the command line prints them: "missing key", "key given twice".
+[[nodiscard]] std::string_view findingKindName(FindingKind kind);
+
+struct Finding {
+    FindingKind kind;
+    // The kit file's line, counted from 1 (a byte-order mark is no part of line 1); 0 for
+    // a finding of no one line (a missing key, a folder).
+    std::size_t line = 0;
+    // The field's key; empty when the finding is about no field.
+    std::string key;
+    // The line as in the file, without its line end; for folder findings the name the
+    // finding is about (for KitFileNameCase the file's name).
+    std::string fileText;
+    // What the editor shows for the field after loading: the text (a list's entry, a
+    // colour box's text), "(no selection)", "(empty)", or "(previous kit's value)" when it
+    // keeps what it had; empty when the finding is about no field the loader reads.
+    std::string shown;
+    // One sentence: what is wrong and what the editor and a save do about it. 8-bit text.
+    std::string detail;
+
+    friend bool operator==(const Finding&, const Finding&) = default;
+};
+
+// The findings of a kit file whose bytes are kitFile, in order of line (findings of no
+// line, the missing keys, last, in field-table order). A file without any finding loads
+// all 25 fields whole and holds nothing a save would drop or keep besides them. Never
+// fails; cost grows with the file's size, so callers bound what they read.
+[[nodiscard]] std::vector<Finding> checkKitFile(std::string_view kitFile);
+
+} // namespace vestora
