@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -223,6 +224,14 @@ TEST_F(KitWindow, FailedSaveReportsTheFileAndKeepsTheOldKitFile) {
              writeBytes(kit, kKitFile);
          },
          false},
+        {"kit file links out of the data folder",
+         [](const QString&, const QString& kit) {
+             const QString outside = QFileInfo(kit).path() + QStringLiteral("/../notes.txt");
+             writeBytes(outside, "not a kit");
+             QFile::remove(kit + QStringLiteral("/config.txt"));
+             QFile::link(outside, kit + QStringLiteral("/config.txt"));
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -247,6 +256,19 @@ TEST_F(KitWindow, FailedSaveReportsTheFileAndKeepsTheOldKitFile) {
         EXPECT_EQ(QDir(kit).entryList(QDir::AllEntries | QDir::Hidden), entries);
         EXPECT_EQ(readBytes(kit + QStringLiteral("/config.txt")), oldFile);
     }
+}
+
+TEST_F(KitWindow, KitFileLinkedToAFileInsideTheDataFolderIsSavedThroughTheLink) {
+    const QString shared = makeKit(QStringLiteral("shared"), kKitFile);
+    const QString kit = makeKit(QStringLiteral("kit1"), std::nullopt);
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral("../shared/config.txt"), kit + QStringLiteral("/config.txt")));
+    select(kit);
+    list("ComboBox8")->setCurrentIndex(list("ComboBox8")->findText(QStringLiteral("12")));
+    save();
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(readBytes(shared + QStringLiteral("/config.txt")).contains("\r\ncollar = 12\r\n"));
+    EXPECT_TRUE(QFileInfo(kit + QStringLiteral("/config.txt")).isSymLink());
 }
 
 TEST_F(KitWindow, SaveWithoutASelectedFolderWritesNothing) {

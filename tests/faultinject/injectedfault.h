@@ -52,7 +52,7 @@ inline constexpr DiskFault kDiskFaults[] = {
     {"WriteNoSpace", "write", "ENOSPC", 0, "the disk is full (No space left on device)"},
     {"WriteQuotaExceeded", "write", "EDQUOT", 0, "the disk is full (Disk quota exceeded)"},
     {"WriteInputOutputError", "write", "EIO", 0, "Input/output error"},
-    {"ShortWriteThenNoSpace", "write", "ENOSPC", 239, "the disk is full (No space left on device)"},
+    {"ShortWriteThenNoSpace", "write", "ENOSPC", 16, "the disk is full (No space left on device)"},
     {"SyncInputOutputError", "fsync", "EIO", 0, "Input/output error"},
     {"SyncNoSpace", "fsync", "ENOSPC", 0, "the disk is full (No space left on device)"},
     {"CloseInputOutputError", "close", "EIO", 0, "Input/output error"},
