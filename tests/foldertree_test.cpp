@@ -33,10 +33,15 @@ TEST(FolderTreeTest, KitFolderDeeperThanTheTreeIsWideCanBeScrolledToAndClicked) 
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
     const QRect inView = tree.viewport()->rect();
 
-    // Selecting it opens its parents and brings its name into view.
+    // While only short names show, nothing scrolls and a selected row is marked across.
+    tree.selectFolder(other);
+    QScrollBar* sideways = tree.horizontalScrollBar();
+    EXPECT_EQ(sideways->maximum(), 0);
+    EXPECT_GE(tree.visualRect(tree.currentIndex()).right(), inView.right());
+
+    // Selecting the deep one opens its parents and brings its name into view.
     tree.selectFolder(deepest);
     const QPersistentModelIndex deep = tree.currentIndex();
-    QScrollBar* sideways = tree.horizontalScrollBar();
     EXPECT_GT(sideways->maximum(), 0);
     EXPECT_TRUE(inView.contains(tree.visualRect(tree.currentIndex()).topLeft()));
 

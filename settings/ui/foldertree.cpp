@@ -66,6 +66,12 @@ void FolderTree::scrollTo(const QModelIndex& index, ScrollHint hint) {
     }
 }
 
+void FolderTree::resizeEvent(QResizeEvent* event) {
+    QTreeView::resizeEvent(event);
+    // Never narrower than the tree, so a selected row is marked across its whole width.
+    header()->setMinimumSectionSize(viewport()->width());
+}
+
 void FolderTree::selectFolder(const QString& path) {
     const QModelIndex index = model_->index(path);
     if (index.isValid()) {

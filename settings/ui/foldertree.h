@@ -30,6 +30,9 @@ public:
 signals:
     void folderSelected(const QString& path);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QFileSystemModel* model_;
     QString rootFolder_;
