@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -237,6 +238,27 @@ TEST_F(DataFolderTest, FailedWriteNamesTheFileAndKeepsTheTree) {
         EXPECT_TRUE(treeShown(*form));
         EXPECT_EQ(form->folderTree().rootFolder(), chosen);
     }
+}
+
+TEST_F(DataFolderTest, SettingsFileLinkedOutOfTheBaseFolderIsNotWrittenThrough) {
+    const QString chosen = makeFolder(QStringLiteral("Data/GDB"));
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("setting.ini"));
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(kInstalled), kInstalled.size());
+    }
+    ASSERT_TRUE(QFile::link(target, settingsFile()));
+    const auto form = start();
+    openGdb(*form, chosen);
+    ASSERT_EQ(errors_.messages().size(), 1);
+    EXPECT_TRUE(errors_.messages().front().startsWith(
+        QStringLiteral("Could not save ") + QDir::toNativeSeparators(settingsFile()) +
+        QStringLiteral(": it is a symbolic link to ")))
+        << errors_.messages().front().toStdString();
+    EXPECT_EQ(readSettings(), kInstalled);
+    EXPECT_TRUE(QFileInfo(settingsFile()).isSymLink());
 }
 
 } // namespace

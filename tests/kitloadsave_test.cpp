@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -217,6 +218,14 @@ TEST_F(KitWindow, FailedSaveReportsTheFileAndKeepsTheOldKitFile) {
              writeBytes(kit, kKitFile);
          },
          false},
+        {"kit file links out of the data folder",
+         [](const QString&, const QString& kit) {
+             const QString outside = QFileInfo(kit).path() + QStringLiteral("/../notes.txt");
+             writeBytes(outside, "not a kit");
+             QFile::remove(kit + QStringLiteral("/config.txt"));
+             QFile::link(outside, kit + QStringLiteral("/config.txt"));
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -241,6 +250,20 @@ TEST_F(KitWindow, FailedSaveReportsTheFileAndKeepsTheOldKitFile) {
         EXPECT_EQ(QDir(kit).entryList(QDir::AllEntries | QDir::Hidden), entries);
         EXPECT_TRUE(test::sameBytes(oldFile, fileBytes(kit + QStringLiteral("/config.txt"))));
     }
+}
+
+TEST_F(KitWindow, KitFileLinkedToAFileInsideTheDataFolderIsSavedThroughTheLink) {
+    const QString shared = makeKit(QStringLiteral("shared"), kKitFile);
+    const QString kit = makeKit(QStringLiteral("kit1"), std::nullopt);
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral("../shared/config.txt"), kit + QStringLiteral("/config.txt")));
+    select(kit);
+    list("ComboBox8")->setCurrentIndex(list("ComboBox8")->findText(QStringLiteral("12")));
+    save();
+    EXPECT_TRUE(errors_.messages().isEmpty())
+        << errors_.messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(fileBytes(shared + QStringLiteral("/config.txt")).contains("\r\ncollar = 12\r\n"));
+    EXPECT_TRUE(QFileInfo(kit + QStringLiteral("/config.txt")).isSymLink());
 }
 
 TEST_F(KitWindow, SaveWithoutASelectedFolderWritesNothing) {

@@ -4,13 +4,12 @@
 #include "kitconfig/fieldreader.h"
 #include "kitconfig/ui/kiteditors.h"
 #include "settings/ui/foldertree.h"
+#include "shell/atomicwrite.h"
 #include "shell/errorreporter.h"
 #include "shell/textstores.h"
 #include "shell/wholefile.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 #include <QWidget>
 
 namespace vestora {
@@ -49,29 +48,11 @@ void KitSaver::save() {
     stores_.Fil1 = std::move(filled.text);
     const std::string bytes = kitFileText(stores_.Fil1);
 
-    const QString path = QDir(folder).filePath(kitFileName);
-    // Unix renames over a read-only file without asking; a kit file that could not be
-    // written in place was protected by its owner, so it is refused here as on Windows.
-    if (QFile existing(path);
-        existing.exists() &&
-        !existing.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly)) {
-        reportWriteFailure(path, existing.errorString());
-        return;
+    // A link in the kit file's place is followed only to a file inside the data folder.
+    if (const std::optional<QString> failure =
+            writeFileAtomically(QDir(folder).filePath(kitFileName), bytes, tree_.rootFolder())) {
+        reportError(dialogParent_, *failure);
     }
-    QSaveFile output(path);
-    const auto size = static_cast<qint64>(bytes.size());
-    if (!output.open(QIODevice::WriteOnly) || output.write(bytes.data(), size) != size ||
-        !output.commit()) {
-        const QString writeError = output.errorString();
-        output.cancelWriting();
-        reportWriteFailure(path, writeError);
-    }
-}
-
-void KitSaver::reportWriteFailure(const QString& path, const QString& reason) const {
-    reportError(
-        dialogParent_,
-        QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 } // namespace vestora

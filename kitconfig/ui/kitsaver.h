@@ -21,17 +21,15 @@ public:
              QString templateFolder, QWidget* dialogParent);
 
     // Reads the save template (config.txt in the template folder) into Fil1, fills it and
-    // writes it with a final CR LF to config.txt in the folder selected in the tree. The
-    // template is read and filled before the kit file is touched, and the new file is
-    // written beside the old one and renamed over it only once it is whole on disk, so a
-    // failure at any moment leaves the old file as it was. Every failure (no folder
-    // selected, template missing, unreadable or empty, kit file or folder not writable,
-    // disk full) is reported, naming the file and the reason; nothing is written then.
+    // writes it with a final CR LF to config.txt in the folder selected in the tree, through
+    // writeFileAtomically: whole or not at all, over a regular file or a link to one inside
+    // the tree's root folder. The template is read and filled before the kit file is touched.
+    // Every failure (no folder selected, template missing, unreadable or empty, kit file or
+    // folder not writable, disk full, something other than a file in its place) is reported,
+    // naming the file and the reason, and leaves the kit file as it was.
     void save();
 
 private:
-    void reportWriteFailure(const QString& path, const QString& reason) const;
-
     TextStores& stores_;
     const KitEditors& editors_;
     const FolderTree& tree_;

@@ -2,6 +2,7 @@
 
 #include "settings/settingstext.h"
 #include "settings/ui/foldertree.h"
+#include "shell/atomicwrite.h"
 #include "shell/eightbit.h"
 #include "shell/errorreporter.h"
 #include "shell/textstores.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QSaveFile>
 #include <QWidget>
 
 namespace vestora {
@@ -64,18 +64,11 @@ void DataFolder::showTree(const QString& folder) {
 }
 
 void DataFolder::writeSettingsFile() {
-    // Written beside the old file and renamed over it, so a failed write leaves it whole.
-    const std::string bytes = settingsFileBytes(stores_.For3);
-    QSaveFile file(settingsFile());
-    if (file.open(QIODevice::WriteOnly) &&
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-            static_cast<qint64>(bytes.size()) &&
-        file.commit()) {
-        return;
+    // Whole or not at all: an emptied file would forget the data folder at the next start.
+    if (const std::optional<QString> failure =
+            writeFileAtomically(settingsFile(), settingsFileBytes(stores_.For3), baseFolder_)) {
+        reportError(dialogParent_, *failure);
     }
-    reportError(dialogParent_,
-                QStringLiteral("Could not save %1: %2")
-                    .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
 }
 
 } // namespace vestora

@@ -2,6 +2,9 @@
 
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace vestora {
 
@@ -13,6 +16,10 @@ FolderTree::FolderTree(QWidget* parent) : QTreeView(parent), model_(new QFileSys
         hideColumn(column);
     }
     header()->hide();
+    // Folders nested deeper than the tree is wide stay reachable: the one column takes the
+    // width of what it shows and the tree scrolls sideways to it.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setRootIsDecorated(true);
     setUniformRowHeights(true);
@@ -35,6 +42,34 @@ void FolderTree::setRootFolder(const QString& path) {
 QString FolderTree::selectedFolder() const {
     const QModelIndex current = currentIndex();
     return current.isValid() ? model_->filePath(current) : QString();
+}
+
+void FolderTree::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QScrollBar* sideways = horizontalScrollBar();
+    const int kept = sideways->value();
+    QTreeView::scrollTo(index, hint);
+    // Qt lines up the column's left edge, which in a column wider than the tree puts a deep
+    // folder's name out of sight. A name that fits beside the tree's left edge is shown from
+    // there; a deeper one keeps the view where it is if seen, or moves it just into view.
+    sideways->setValue(kept);
+    const QRect cell = visualRect(index);
+    if (!cell.isValid()) {
+        return;
+    }
+    const int left = kept + cell.left() - indentation();
+    const int right = kept + cell.left() + sizeHintForIndex(index).width();
+    const int width = viewport()->width();
+    if (right <= width) {
+        sideways->setValue(0);
+    } else if (left < kept || right > kept + width) {
+        sideways->setValue(std::min(left, right - width));
+    }
+}
+
+void FolderTree::resizeEvent(QResizeEvent* event) {
+    QTreeView::resizeEvent(event);
+    // Never narrower than the tree, so a selected row is marked across its whole width.
+    header()->setMinimumSectionSize(viewport()->width());
 }
 
 void FolderTree::selectFolder(const QString& path) {

@@ -24,8 +24,14 @@ public:
     // Selects path as a click on it would, raising folderSelected when the selection changes.
     void selectFolder(const QString& path);
 
+    // Scrolls so that index's row and, sideways, its name and branch arrow are in view.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 signals:
     void folderSelected(const QString& path);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QFileSystemModel* model_;

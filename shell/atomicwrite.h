@@ -1,0 +1,28 @@
+// Writing a whole file so that it is either replaced by the complete new text or left exactly
+// as it was: every file the editor writes goes through here.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string_view>
+
+namespace vestora {
+
+// Replaces the file at path with bytes. The text goes to a temporary file of the editor's own
+// naming (".<name>.vestora-" and six letters or digits) beside the file; every write, the sync
+// to disk and the close are checked, and only then is it renamed over the file. Returns
+// nothing on success. On any failure the temporary file is removed, the old file keeps every
+// byte, and the result is the message to show: "Could not save <path>: <reason>", with the
+// system's reason ("the disk is full" when it is).
+//
+// Only a regular file is written over, or a new one made. A symbolic link is written through
+// when it leads to a regular file inside linkFolder (so the link stays a link); a link leading
+// elsewhere, a folder, a device, a FIFO or a socket is refused unopened. On Unix, where a
+// rename replaces a read-only file, a file its owner made read-only is refused as well. After
+// a successful save, temporary files of this naming left beside the file by an earlier save
+// that was killed are removed.
+[[nodiscard]] std::optional<QString>
+writeFileAtomically(const QString& path, std::string_view bytes, const QString& linkFolder);
+
+} // namespace vestora

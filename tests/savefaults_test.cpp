@@ -1,0 +1,134 @@
+// "Save Changed" and "Open GDB" through the main window while the preloaded fault injector
+// makes the disk fail under the kit folder or the base folder: the old file stays whole, no
+// temporary file is left and the message names the file.
+#include "app/form1.h"
+#include "settings/ui/datafolder.h"
+#include "settings/ui/foldertree.h"
+#include "shell/errorreporter.h"
+#include "tests/faultinject/injectedfault.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace vestora {
+namespace {
+
+// A kit file as people write them: LF line ends, a note and values the template does not
+// hold, so the saved text differs from it in every line.
+const QByteArray kKitFile = "# away kit\nshirt.model = 203\nshort.model = 10\ncollar = 75\n"
+                            "tight = 1\ntightness = 3\nshirt.color1 = 111111\n"
+                            "short.color = 444444\nteam.color1 = 00ff00\n";
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+class FailingDisk : public ::testing::TestWithParam<DiskFault> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        root_ = QFileInfo(dir_.path()).canonicalFilePath();
+        ASSERT_TRUE(QDir(root_).mkpath(QStringLiteral("Program/Temp")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VESTORA_SOURCE_DIR "/Temp/config.txt"),
+                                base() + QStringLiteral("/Temp/config.txt")));
+        ASSERT_TRUE(QDir(root_).mkpath(QStringLiteral("Old/GDB/uni/kit1")));
+        ASSERT_TRUE(QDir(root_).mkpath(QStringLiteral("New/GDB")));
+        writeBytes(kit() + QStringLiteral("/config.txt"), kKitFile);
+        writeBytes(settingsFile(), "\r\n'" + QFile::encodeName(gdb()) + "/'\r\n");
+        previous_ = replaceErrorReporter(
+            [this](QWidget*, const QString& message) { messages_.append(message); });
+    }
+    void TearDown() override { replaceErrorReporter(previous_); }
+
+    [[nodiscard]] QString base() const { return root_ + QStringLiteral("/Program"); }
+    [[nodiscard]] QString settingsFile() const { return base() + QStringLiteral("/setting.ini"); }
+    [[nodiscard]] QString gdb() const { return root_ + QStringLiteral("/Old/GDB"); }
+    [[nodiscard]] QString kit() const { return gdb() + QStringLiteral("/uni/kit1"); }
+
+    // A start of the program on the base folder, after its start-up tick restored the tree.
+    std::unique_ptr<Form1> start() {
+        auto form = std::make_unique<Form1>(base());
+        QSignalSpy tick(&form->timer1(), &QTimer::timeout);
+        EXPECT_TRUE(tick.wait(5000));
+        return form;
+    }
+
+    [[nodiscard]] QString failure(const QString& path) const {
+        return QStringLiteral("Could not save ") + QDir::toNativeSeparators(path) +
+               QStringLiteral(": ") + QLatin1String(GetParam().reason);
+    }
+
+    QTemporaryDir dir_;
+    QString root_;
+    QStringList messages_;
+    ErrorReporter previous_;
+};
+
+TEST_P(FailingDisk, SaveChangedKeepsTheKitFileAndItsValues) {
+    const auto form = start();
+    ASSERT_EQ(form->folderTree().rootFolder(), gdb());
+    form->folderTree().selectFolder(kit());
+    auto* collar = form->findChild<QComboBox*>(QStringLiteral("ComboBox8"));
+    ASSERT_EQ(collar->currentText(), QStringLiteral("75"));
+    collar->setCurrentIndex(12);
+    {
+        const InjectedFault injected(GetParam(), kit());
+        form->findChild<QPushButton*>(QStringLiteral("PushButton1"))->click();
+    }
+    EXPECT_EQ(messages_, QStringList{failure(kit() + QStringLiteral("/config.txt"))});
+    EXPECT_EQ(readBytes(kit() + QStringLiteral("/config.txt")), kKitFile);
+    EXPECT_EQ(entries(kit()), QStringList{QStringLiteral("config.txt")});
+
+    // The kit still loads with its own values, at the next start as now.
+    const auto next = start();
+    next->folderTree().selectFolder(kit());
+    EXPECT_EQ(next->findChild<QComboBox*>(QStringLiteral("ComboBox8"))->currentText(),
+              QStringLiteral("75"));
+}
+
+TEST_P(FailingDisk, OpenGdbKeepsSettingIniAndTheNextStartTheDataFolder) {
+    const QByteArray installed = readBytes(settingsFile());
+    const QStringList before = entries(base());
+    {
+        const auto form = start();
+        form->dataFolder().setFolderBrowser([this](QWidget*, const QString&, const QString&) {
+            return root_ + QStringLiteral("/New/GDB");
+        });
+        const InjectedFault injected(GetParam(), base());
+        form->findChild<QAction*>(QStringLiteral("Open"))->trigger();
+        EXPECT_EQ(form->folderTree().rootFolder(), root_ + QStringLiteral("/New/GDB"));
+    }
+    EXPECT_EQ(messages_, QStringList{failure(settingsFile())});
+    EXPECT_EQ(readBytes(settingsFile()), installed);
+    EXPECT_EQ(entries(base()), before);
+    EXPECT_EQ(start()->folderTree().rootFolder(), gdb());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailingDisk, ::testing::ValuesIn(kDiskFaults),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+} // namespace
+} // namespace vestora
