@@ -100,6 +100,8 @@ extern "C" {
 // A program looks this up to know that the injector is loaded.
 [[gnu::visibility("default")]] extern const int vestora_fault_injector = 1;
 
+// The system headers name these parameters with reserved names; ours are readable.
+// NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
 [[gnu::visibility("default")]] ssize_t write(int fd, const void* bytes, std::size_t count) {
     static auto* const real = following<ssize_t(int, const void*, std::size_t)>("write");
     if (!armed("write") || fd < 0 || fd >= kTrackedDescriptors || !underFolder(pathOf(fd))) {
@@ -164,5 +166,7 @@ extern "C" {
                ? fail()
                : real(oldFolder, oldPath, newFolder, newPath, flags);
 }
+
+// NOLINTEND(readability-inconsistent-declaration-parameter-name)
 
 } // extern "C"
