@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fieldBytes += field.size();
     }
     fuzz::require(fieldBytes <= file.size(), "fields hold only bytes of the file");
-    fuzz::require(fields.empty() == file.empty(), "only an empty file yields no field");
+    fuzz::require(fields.empty() == withoutByteOrderMark(file).empty(),
+                  "only a file with nothing past its byte-order mark yields no field");
 
     EditorTexts before;
     for (std::size_t i = 0; i < kKitFieldCount; ++i) {

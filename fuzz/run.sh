@@ -18,7 +18,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=
 # shellcheck disable=SC2086
 cmake --build "$build" -j"$(nproc)" --target $targets make_data_folder
 
-# Seeds: the installed template and settings file, a chosen data folder, generated kit files.
+# Seeds: the installed template and settings file, a chosen data folder, generated kit files
+# and the tests' kit fixtures.
 seeds=$build/seeds
 if [ ! -d "$seeds" ]; then
     mkdir -p "$seeds/kitloader_fuzz" "$seeds/templatefill_fuzz" "$seeds/settingsrestore_fuzz"
@@ -27,6 +28,10 @@ if [ ! -d "$seeds" ]; then
     for file in "$seeds/data GDB"/uni/*/*/config.txt; do
         n=$((n + 1))
         cp "$file" "$seeds/kitloader_fuzz/kit$n.txt"
+    done
+    # The kit files the tests hold show the faults found so far; each run replays them.
+    for file in tests/data/*.txt tests/data/check/*.txt; do
+        cp "$file" "$seeds/kitloader_fuzz/fixture-$(basename "$file")"
     done
     cp Temp/config.txt "$seeds/templatefill_fuzz/installed.txt"
     cp settings/setting.ini "$seeds/settingsrestore_fuzz/installed.ini"
