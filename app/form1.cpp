@@ -4,10 +4,12 @@
 #include "app/designline.h"
 #include "fields/ui/colourfields.h"
 #include "fields/ui/fieldpanel.h"
+#include "fields/ui/panelscrolling.h"
 #include "kitconfig/fieldtable.h"
 #include "kitconfig/ui/kiteditors.h"
 #include "kitconfig/ui/kitloader.h"
 #include "kitconfig/ui/kitsaver.h"
+#include "kitconfig/ui/loadedkit.h"
 #include "settings/ui/datafolder.h"
 #include "settings/ui/foldertree.h"
 #include "shell/alphaimage.h"
@@ -95,7 +97,7 @@ Form1::Form1(const QString& baseFolder, QWidget* parent)
 }
 
 void Form1::createMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File"));
     openAction_ = addMenuItem(file, QStringLiteral("Open"), QStringLiteral("Open GDB"),
                               QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -103,7 +105,7 @@ void Form1::createMenus() {
         addMenuItem(file, QStringLiteral("Exit"), QStringLiteral("Exit"), QKeySequence(Qt::Key_F4));
     connect(exit, &QAction::triggered, this, &QCoreApplication::quit);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help"));
     updateAction_ = addMenuItem(help, QStringLiteral("Update"), QStringLiteral("Check for update"),
                                 QKeySequence(Qt::CTRL | Qt::Key_U));
@@ -135,6 +137,7 @@ void Form1::createControls() {
     saveButton_->setObjectName(QStringLiteral("PushButton1"));
     saveButton_->setGeometry(twipsRect(6480, 6000, 1935, 375));
     saveButton_->setAccessibleName(saveButton_->text());
+    saveButton_->setShortcut(QKeySequence::Save);
 
     panelFrame_ = new QGroupBox(client_);
     panelFrame_->setObjectName(QStringLiteral("GroupBox1"));
@@ -148,9 +151,7 @@ void Form1::createControls() {
     scrollBar_->setSingleStep(1);
     scrollBar_->setPageStep(50);
     scrollBar_->setAccessibleName(QStringLiteral("Scroll fields"));
-    connect(scrollBar_, &QScrollBar::valueChanged, this, [this](int value) {
-        fieldPanel_->move(fieldPanel_->x(), twipsToPixels(FieldPanel::topForScrollValue(value)));
-    });
+    new PanelScrolling(*fieldPanel_, *panelFrame_, *scrollBar_);
 
     // Both status labels centre their text, so "v0.2" is seen whole although its label
     // starts left of the window.
@@ -204,16 +205,19 @@ void Form1::applySkin() {
 
 void Form1::connectFeatures() {
     auto* kitEditors = new KitEditors(*fieldPanel_);
-    connect(folderTree_, &FolderTree::folderSelected, new KitLoader(stores_, *kitEditors, this),
-            &KitLoader::load);
+    auto* loadedKit = new LoadedKit(*kitEditors, *statusLine_, this);
+    connect(folderTree_, &FolderTree::rootFolderChanged, loadedKit, &LoadedKit::setDataFolder);
+    connect(folderTree_, &FolderTree::selectionDropped, loadedKit, &LoadedKit::checkFolder);
+    connect(folderTree_, &FolderTree::folderSelected,
+            new KitLoader(stores_, *kitEditors, *loadedKit, this), &KitLoader::load);
     connect(saveButton_, &QPushButton::clicked,
-            new KitSaver(stores_, *kitEditors, *folderTree_, workFolder_, this), &KitSaver::save);
+            new KitSaver(stores_, *kitEditors, *loadedKit, workFolder_, this), &KitSaver::save);
     bindColourFields(*fieldPanel_);
     updateCheck_ = new UpdateCheck(this);
     connect(updateAction_, &QAction::triggered, updateCheck_, &UpdateCheck::run);
     aboutCommand_ = new AboutCommand(this);
     connect(aboutAction_, &QAction::triggered, aboutCommand_, &AboutCommand::run);
-    dataFolder_ = new DataFolder(stores_, *folderTree_, baseFolder_, this);
+    dataFolder_ = new DataFolder(stores_, *folderTree_, *statusLine_, baseFolder_, this);
     connect(timer1_, &QTimer::timeout, dataFolder_, [this] {
         timer1_->stop();
         dataFolder_->restore();

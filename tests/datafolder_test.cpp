@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "settings/ui/foldertree.h"
+#include "shell/statusline.h"
 #include "tests/qtsupport.h"
 
 #include <QAction>
@@ -129,6 +130,46 @@ TEST_F(DataFolderTest, MissingOrUnreadableFileKeepsTreeHiddenUntilAChoice) {
     EXPECT_TRUE(errors_.messages().isEmpty());
     openGdb(*form, other);
     EXPECT_EQ(errors_.messages().size(), 1);
+}
+
+// A recorded folder that is gone (a drive unplugged, a folder renamed): the tree stays hidden
+// rather than showing the whole disk, the status line says which folder and what to do, and
+// Open GDB starts where it was.
+TEST_F(DataFolderTest, MissingRecordedFolderIsNamedAndTheTreeStaysHidden) {
+    const QString games = makeFolder(QStringLiteral("Games"));
+    struct Case {
+        const char* name;
+        QString recorded;
+        QString browserStart;
+    };
+    const Case cases[] = {
+        {"renamed", games + QStringLiteral("/Data/GDB"), games},
+        {"not a folder", path(QStringLiteral("setting.ini")), base_.path()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSettings("\r\n" + entryLine(c.recorded) + "\r\n");
+        const auto form = start();
+        EXPECT_FALSE(treeShown(*form));
+        EXPECT_EQ(form->folderTree().rootFolder(), QString());
+        EXPECT_EQ(form->statusLine().message(),
+                  QStringLiteral("Data folder not found: %1. Choose one with File > Open GDB")
+                      .arg(QDir::toNativeSeparators(c.recorded)));
+        EXPECT_TRUE(errors_.messages().isEmpty());
+        openGdb(*form, QString());
+        EXPECT_EQ(browserStart_, c.browserStart);
+    }
+}
+
+TEST_F(DataFolderTest, OpenGdbStartsInTheDataFolder) {
+    const QString recorded = makeFolder(QStringLiteral("Data/GDB"));
+    writeSettings("\r\n" + entryLine(recorded) + "\r\n");
+    const auto form = start();
+    EXPECT_EQ(form->statusLine().message(),
+              QStringLiteral("Data folder %1: select a kit folder in the tree")
+                  .arg(QDir::toNativeSeparators(recorded)));
+    openGdb(*form, QString());
+    EXPECT_EQ(browserStart_, recorded);
 }
 
 TEST_F(DataFolderTest, ChoiceAcceptsOnlyGdbEndings) {

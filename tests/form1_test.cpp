@@ -13,12 +13,16 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -236,6 +240,25 @@ TEST_F(Form1Test, ShortcutsReachTheirActions) {
     }
 }
 
+TEST_F(Form1Test, CtrlSSavesAndAltOpensTheMenus) {
+    Form1 form(base.path());
+    showActive(form);
+    auto* save = widget<QPushButton>(form, "PushButton1");
+    QObject::disconnect(save, &QPushButton::clicked, nullptr, nullptr);
+    QSignalSpy clicked(save, &QPushButton::clicked);
+    QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(clicked.count() == 1 || clicked.wait(1000));
+    EXPECT_EQ(save->text(), QStringLiteral("Save Changed"));
+
+    for (const auto& [menu, key] : {std::pair{"File", Qt::Key_F}, {"Help", Qt::Key_H}}) {
+        auto* shown = widget<QMenu>(form, menu);
+        EXPECT_EQ(shown->title(), QStringLiteral("&") + QString::fromLatin1(menu));
+        QTest::keyClick(&form, key, Qt::AltModifier);
+        QTRY_VERIFY(shown->isVisible());
+        shown->close();
+    }
+}
+
 TEST_F(Form1Test, ExitEndsTheProgramAndWritesNothing) {
     const QString kitFolder = base.filePath(QStringLiteral("Data/GDB/kit1"));
     ASSERT_TRUE(QDir().mkpath(kitFolder));
@@ -260,6 +283,91 @@ TEST_F(Form1Test, ClosingTheWindowEndsTheProgram) {
     showActive(form);
     QTimer::singleShot(0, &form, [&form] { form.close(); });
     EXPECT_EQ(runUntilQuit(), 0);
+}
+
+// A wheel notch down over control's centre, delivered as the window system delivers it: to
+// the control first, then to its parents while none accepts it (which Qt does only for
+// spontaneous events).
+void rollWheelDown(QWidget* control) {
+    const QPointF centre = QRectF(control->rect()).center();
+    QWheelEvent wheel(centre, control->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(control, &wheel);
+}
+
+TEST_F(Form1Test, WheelScrollsThePanelAndChangesOnlyAFocusedList) {
+    Form1 form(base.path());
+    showActive(form);
+    auto* bar = widget<QScrollBar>(form, "ScrollBar1");
+    auto* collar = widget<QComboBox>(form, "ComboBox8");
+    collar->setCurrentIndex(12);
+    widget<QWidget>(form, "PushButton1")->setFocus();
+
+    // Over a list without focus, a label, a colour box, a disabled check box, the panel.
+    for (const std::string_view control :
+         {"ComboBox8", "Label10", "FlatEdit1", "CheckBox8", "GroupBox2", "GroupBox1"}) {
+        const int before = bar->value();
+        rollWheelDown(widget<QWidget>(form, control));
+        EXPECT_GT(bar->value(), before) << control;
+    }
+    EXPECT_EQ(collar->currentText(), QStringLiteral("12"));
+    EXPECT_FALSE(collar->hasFocus());
+
+    // A click gives the list focus; then the wheel is the list's.
+    bar->setValue(20);
+    QTest::mouseClick(collar, Qt::LeftButton);
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+    }
+    ASSERT_TRUE(collar->hasFocus());
+    rollWheelDown(collar);
+    EXPECT_EQ(collar->currentText(), QStringLiteral("13"));
+    EXPECT_EQ(bar->value(), 20);
+}
+
+// Whether control lies whole inside the panel's frame.
+bool wholeInFrame(const QWidget* control, const QWidget* frame) {
+    const QRect inFrame(control->mapTo(frame, QPoint(0, 0)), control->size());
+    return frame->rect().contains(inFrame);
+}
+
+TEST_F(Form1Test, TabBringsTheFocusedRowWholeIntoView) {
+    Form1 form(base.path());
+    showActive(form);
+    auto* bar = widget<QScrollBar>(form, "ScrollBar1");
+    auto* frame = widget<QWidget>(form, "GroupBox1");
+    auto* first = widget<QWidget>(form, "ComboBox1");
+    auto* row20 = widget<QWidget>(form, "ComboBox23");
+    first->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(first->hasFocus());
+
+    // Every control that Tab reaches on the way is whole in view when it has the focus.
+    for (int tab = 0; tab < 60 && !row20->hasFocus(); ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(form.fieldPanel().isAncestorOf(focused)) << tab;
+        EXPECT_TRUE(wholeInFrame(focused, frame)) << focused->objectName().toStdString();
+    }
+    ASSERT_TRUE(row20->hasFocus());
+    // Scrolled no further than needed: row 20's bottom (9855 twips) at the frame's (2655).
+    EXPECT_EQ(bar->value(), 72);
+    EXPECT_EQ(form.fieldPanel().y(), twipsToPixels(-7200));
+
+    for (int tab = 0; tab < 60 && !first->hasFocus(); ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(wholeInFrame(QApplication::focusWidget(), frame));
+    }
+    ASSERT_TRUE(first->hasFocus());
+    EXPECT_EQ(bar->value(), 3);
+
+    // A click on a row partly out of view does not move the panel under the pointer.
+    bar->setValue(0);
+    auto* row6 = widget<QWidget>(form, "FlatEdit4");
+    ASSERT_FALSE(wholeInFrame(row6, frame));
+    QTest::mouseClick(row6, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(row6->hasFocus());
+    EXPECT_EQ(bar->value(), 0);
 }
 
 } // namespace

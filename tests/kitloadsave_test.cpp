@@ -2,18 +2,30 @@
 // "Save Changed" button, on real files in temporary folders.
 #include "app/form1.h"
 #include "fields/ui/colorpicker.h"
+#include "fields/ui/fieldmark.h"
 #include "fields/ui/fieldpanel.h"
+#include "settings/ui/datafolder.h"
 #include "settings/ui/foldertree.h"
 #include "shell/eightbit.h"
+#include "shell/statusline.h"
 #include "tests/qtsupport.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTime>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -72,6 +84,7 @@ protected:
         ASSERT_EQ(window_->folderTree().selectedFolder(), folder);
     }
     void save() { window_->findChild<QPushButton*>(QStringLiteral("PushButton1"))->click(); }
+    [[nodiscard]] QString status() const { return window_->statusLine().message(); }
     QComboBox* list(const char* name) const {
         return window_->findChild<QComboBox*>(QString::fromLatin1(name));
     }
@@ -111,7 +124,8 @@ TEST_F(KitWindow, SelectEditAndSaveWritesTheEditorsThroughTheTemplate) {
                          "back.number.style = 6\r\nfront.number.x = 7\r\nfront.number.y = 8\r\n"
                          "tight = 1\r\ntightness = 3\r\nname.y = 9\r\nname.size = 10\r\n"
                          "name.style = 11\r\nname.layout = 12\r\nteam.color1 = 00ff00\r\n"
-                         "team.color2 = 777777\r\nicon.type = 13\r\n"));
+                         "team.color2 = 777777\r\nicon.type = 13\r\n"
+                         "# home kit; collar colour from the away kit\r\n"));
     EXPECT_EQ(window_->stores().For1, configuration);
     EXPECT_EQ(QDir(kit).entryList(QDir::Files), QStringList{QStringLiteral("config.txt")});
 }
@@ -271,6 +285,267 @@ TEST_F(KitWindow, SaveWithoutASelectedFolderWritesNothing) {
     ASSERT_EQ(errors_.messages().size(), 1);
     EXPECT_TRUE(errors_.messages()[0].contains(QStringLiteral("no kit folder is selected")));
     EXPECT_TRUE(QDir(gdb()).isEmpty());
+}
+
+// Every file under folder with its bytes, so a test can tell that nothing was written.
+QMap<QString, QByteArray> filesUnder(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path, fileBytes(path));
+    }
+    return files;
+}
+
+// A kit file whose collar and short colour tell the kits apart.
+QByteArray kitFileWith(int collar) {
+    return "collar = " + QByteArray::number(collar) +
+           "\r\nshort.color = " + QByteArray::number(100000 + collar) + "\r\n";
+}
+
+// Three kits listed in the tree, the middle one loaded and edited.
+class LoadedKitWindow : public KitWindow {
+protected:
+    void SetUp() override {
+        KitWindow::SetUp();
+        for (int i = 0; i < 3; ++i) {
+            kits_.append(makeKit(QStringLiteral("kit%1").arg(i), kitFileWith(10 + i)));
+        }
+        window_->folderTree().show();
+        window_->show();
+        auto* model = qobject_cast<QFileSystemModel*>(window_->folderTree().model());
+        QTRY_COMPARE(model->rowCount(model->index(gdb())), 3);
+        select(kits_[1]);
+        list("ComboBox8")->setCurrentIndex(40);
+    }
+
+    // Waits until the tree no longer lists folder.
+    void waitUntilGone(const QString& folder) {
+        auto* model = qobject_cast<QFileSystemModel*>(window_->folderTree().model());
+        const QString name = QFileInfo(folder).fileName();
+        const QModelIndex parent = model->index(gdb());
+        const auto listed = [&] {
+            for (int row = 0; row < model->rowCount(parent); ++row) {
+                if (model->fileName(model->index(row, 0, parent)) == name) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!listed(), 10000);
+        QTest::qWait(50);
+    }
+
+    QStringList kits_;
+};
+
+// The folder the user loaded goes away behind the editor's back: no other kit is loaded, the
+// tree selects nothing, and Save refuses, naming the folder, without writing anywhere.
+TEST_F(LoadedKitWindow, VanishedKitFolderLoadsNoOtherAndSaveRefuses) {
+    struct Case {
+        const char* what;
+        std::function<void(const QString& kit)> takeAway;
+    };
+    const Case cases[] = {
+        {"removed", [](const QString& kit) { ASSERT_TRUE(QDir(kit).removeRecursively()); }},
+        {"renamed",
+         [](const QString& kit) { ASSERT_TRUE(QDir().rename(kit, kit + QStringLiteral("-old"))); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!QFileInfo::exists(kits_[1])) {
+            QDir(kits_[1] + QStringLiteral("-old")).removeRecursively();
+            makeKit(QStringLiteral("kit1"), kitFileWith(11));
+            QTest::qWait(200);
+            select(kits_[1]);
+            list("ComboBox8")->setCurrentIndex(40);
+        }
+        QSignalSpy loads(&window_->folderTree(), &FolderTree::folderSelected);
+        const std::string configuration = window_->stores().For1;
+        c.takeAway(kits_[1]);
+        waitUntilGone(kits_[1]);
+
+        EXPECT_EQ(loads.count(), 0);
+        EXPECT_EQ(window_->stores().For1, configuration);
+        EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("40"));
+        EXPECT_EQ(box("FlatEdit4")->text(), QStringLiteral("100011"));
+        EXPECT_EQ(window_->folderTree().selectedFolder(), QString());
+        EXPECT_EQ(status(), QStringLiteral("kit1 is gone (renamed, moved or deleted): select a "
+                                           "kit folder"));
+
+        const auto before = filesUnder(data_.path());
+        errors_.clear();
+        save();
+        ASSERT_EQ(errors_.messages().size(), 1);
+        EXPECT_TRUE(errors_.messages()[0].contains(QDir::toNativeSeparators(kits_[1])))
+            << errors_.messages()[0].toStdString();
+        EXPECT_TRUE(errors_.messages()[0].contains(QStringLiteral("is gone")))
+            << errors_.messages()[0].toStdString();
+        EXPECT_EQ(filesUnder(data_.path()), before);
+        EXPECT_FALSE(QFileInfo::exists(kits_[1]));
+    }
+}
+
+// A neighbour that the tree selected by itself is still loaded by a click on it.
+TEST_F(LoadedKitWindow, AFolderLeftSelectedByTheTreeLoadsWhenClicked) {
+    ASSERT_TRUE(QDir(kits_[1]).removeRecursively());
+    waitUntilGone(kits_[1]);
+    auto* model = qobject_cast<QFileSystemModel*>(window_->folderTree().model());
+    FolderTree& tree = window_->folderTree();
+    const QRect row = tree.visualRect(model->index(kits_[2]));
+    ASSERT_TRUE(row.isValid());
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(status(), QStringLiteral("kit2: 2 of 25 settings read; 23 kept from before"));
+}
+
+TEST_F(LoadedKitWindow, ClicksAndKeysInTheTreeLoad) {
+    FolderTree& tree = window_->folderTree();
+    auto* model = qobject_cast<QFileSystemModel*>(tree.model());
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
+                      tree.visualRect(model->index(kits_[0])).center());
+    EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("10"));
+    // The tree sorts its folders by name shortly after listing them.
+    QTRY_COMPARE(model->filePath(tree.indexBelow(model->index(kits_[0]))), kits_[1]);
+    tree.setFocus();
+    QTest::keyClick(&tree, Qt::Key_Down);
+    EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("11"));
+    save();
+    EXPECT_EQ(fileBytes(kits_[1] + QStringLiteral("/config.txt")).count("collar = 11\r\n"), 1);
+    EXPECT_TRUE(errors_.messages().isEmpty());
+}
+
+TEST_F(LoadedKitWindow, OpeningAnotherDataFolderForgetsTheLoadedKit) {
+    QString second = data_.filePath(QStringLiteral("OtherGDB"));
+    ASSERT_TRUE(QDir().mkpath(second + QStringLiteral("/kit9")));
+    const auto before = filesUnder(data_.path());
+    window_->dataFolder().setFolderBrowser(
+        [&second](QWidget*, const QString&, const QString&) { return second; });
+    window_->findChild<QAction*>(QStringLiteral("Open"))->trigger();
+
+    EXPECT_EQ(window_->folderTree().rootFolder(), second);
+    EXPECT_EQ(window_->folderTree().selectedFolder(), QString());
+    EXPECT_EQ(status(), QStringLiteral("Data folder %1: select a kit folder in the tree")
+                            .arg(QDir::toNativeSeparators(second)));
+    save();
+    ASSERT_EQ(errors_.messages().size(), 1);
+    EXPECT_TRUE(errors_.messages()[0].contains(QStringLiteral("no kit folder is selected")));
+    EXPECT_EQ(filesUnder(data_.path()), before);
+}
+
+// What the status line says through a load, an edit, its undoing, a save and a failed load.
+TEST_F(LoadedKitWindow, StatusLineSaysWhatIsLoadedChangedAndSaved) {
+    EXPECT_EQ(status(), QStringLiteral("kit1: changed, not saved yet"));
+    list("ComboBox8")->setCurrentIndex(11);
+    EXPECT_EQ(status(), QStringLiteral("kit1: 2 of 25 settings read; 23 kept from before"));
+    list("ComboBox8")->setCurrentIndex(12);
+    EXPECT_EQ(status(), QStringLiteral("kit1: changed, not saved yet"));
+
+    const QString before = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(status().startsWith(QStringLiteral("Saved kit1 at ")));
+    const QString at = status().mid(QStringLiteral("Saved kit1 at ").size());
+    EXPECT_TRUE(at >= before && at <= QTime::currentTime().toString(QStringLiteral("HH:mm:ss")))
+        << at.toStdString();
+    EXPECT_EQ(fileBytes(kits_[1] + QStringLiteral("/config.txt")).count("collar = 12\r\n"), 1);
+    list("ComboBox8")->setCurrentIndex(11);
+    EXPECT_EQ(status(), QStringLiteral("kit1: changed, not saved yet"));
+
+    const QString team = makeKit(QStringLiteral("uni/Team A/new"), std::nullopt);
+    select(team);
+    EXPECT_EQ(status(), QDir::toNativeSeparators(QStringLiteral("uni/Team A/new")) +
+                            QStringLiteral(": no config.txt; values kept from the last kit read"));
+    EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("11"));
+}
+
+// A kit file with a missing key (name.y), values beyond their lists (shirt.model = 300,
+// collar = 76) and a malformed line (tight=1), loaded after a whole kit: the status line
+// counts, each field not read whole is marked with why, and saving writes what the editors
+// show, as before, keeping the file's note. The marks change no value and no byte.
+TEST_F(KitWindow, LoadReportMarksFieldsNotReadWholeAndSavingWritesWhatIsShown) {
+    select(makeKit(QStringLiteral("whole"), kKitFile));
+    EXPECT_EQ(status(), QStringLiteral("whole: 25 of 25 settings read"));
+    const QByteArray faults =
+        fileBytes(QStringLiteral(VESTORA_SOURCE_DIR "/tests/data/missing_key_out_of_range_"
+                                                    "malformed.txt"));
+    const QString kit = makeKit(QStringLiteral("uni/Team A/faults"), faults);
+    select(kit);
+
+    EXPECT_EQ(status(), QDir::toNativeSeparators(QStringLiteral("uni/Team A/faults")) +
+                            QStringLiteral(": 23 of 25 settings read; 2 kept from before"));
+    const QMap<std::string_view, QString> notes = {
+        {"shirt.model", QStringLiteral("config.txt says 300; this list goes from 0 to 255")},
+        {"collar", QStringLiteral("config.txt says 76; this list goes from 0 to 75")},
+        {"tight", QStringLiteral("config.txt's line 12, \"tight=1\", is not written as "
+                                 "\"tight = 1\": value kept from the previous kit")},
+        {"name.y",
+         QStringLiteral("not in this kit's config.txt: value kept from the previous kit")},
+    };
+    FieldPanel& panel = window_->fieldPanel();
+    for (const KitField& field : kKitFields) {
+        SCOPED_TRACE(std::string(field.key));
+        const QString note = notes.value(field.key);
+        EXPECT_EQ(panel.note(field), note);
+        FieldMark* mark = panel.mark(field);
+        EXPECT_EQ(mark && !mark->isHidden(), !note.isEmpty());
+        if (!note.isEmpty()) {
+            EXPECT_EQ(mark->toolTip(), note);
+            EXPECT_EQ(mark->accessibleDescription(), note);
+            EXPECT_EQ(window_->findChild<QWidget*>(test::designName(field.editor))
+                          ->accessibleDescription(),
+                      note);
+            EXPECT_TRUE(window_->findChild<QLabel*>(test::designName(field.label))
+                            ->geometry()
+                            .intersects(mark->geometry().adjusted(0, 0, 8, 0)));
+        }
+    }
+    EXPECT_EQ(list("ComboBox1")->currentText(), QStringLiteral("30"));
+    EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("7"));
+    EXPECT_EQ(list("ComboBox17")->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(list("ComboBox19")->currentText(), QStringLiteral("9"));
+
+    save();
+    EXPECT_TRUE(errors_.messages().isEmpty());
+    EXPECT_TRUE(test::sameBytes(
+        "\r\nshirt.model = 30\r\nshort.model = 3\r\nshirt.color1 = FF0000\r\n"
+        "shirt.color2 = 00FF00\r\nshirt.color3 = 0000FF\r\nshort.color = 123456\r\n"
+        "socks.color = ABCDEF\r\ncollar = 7\r\nshort.number.x = 1\r\nshort.number.y = 2\r\n"
+        "short.number.size = 3\r\nback.number.y = 4\r\nback.number.size = 5\r\n"
+        "back.number.style = 6\r\nfront.number.x = 7\r\nfront.number.y = 8\r\ntight = 1\r\n"
+        "tightness = 9\r\nname.y = 9\r\nname.size = 10\r\nname.style = 11\r\n"
+        "name.layout = 12\r\nteam.color1 = F0F0F0\r\nteam.color2 = 0A0B0C\r\n"
+        "icon.type = 13\r\n# kit with faults\r\n",
+        fileBytes(kit + QStringLiteral("/config.txt"))));
+    // What is saved is what the file says now: nothing is left to mark.
+    for (const KitField& field : kKitFields) {
+        EXPECT_EQ(panel.note(field), QString()) << field.key;
+    }
+
+    // Loaded again, the saved kit reads whole; a field the user changes loses its mark.
+    select(makeKit(QStringLiteral("faults2"), faults));
+    EXPECT_FALSE(panel.note(kKitFields[2]).isEmpty());
+    list("ComboBox8")->setCurrentIndex(20);
+    EXPECT_EQ(panel.note(kKitFields[2]), QString());
+    EXPECT_FALSE(panel.note(kKitFields[0]).isEmpty());
+    select(kit);
+    EXPECT_EQ(status(), QDir::toNativeSeparators(QStringLiteral("uni/Team A/faults")) +
+                            QStringLiteral(": 25 of 25 settings read"));
+}
+
+// A save keeps the lines the editor does not know, once each, however often it saves.
+TEST_F(KitWindow, SavingAgainKeepsNotesAndUnknownKeysOnce) {
+    const QString kit =
+        makeKit(QStringLiteral("kit1"), "# made by hand\r\ncollar = 5\r\nsleeve.badge = 2\r\n"
+                                        "collar  =  9\r\nCollar = 4\r\n");
+    select(kit);
+    save();
+    const QByteArray first = fileBytes(kit + QStringLiteral("/config.txt"));
+    EXPECT_TRUE(first.contains("\r\ncollar = 5\r\n"));
+    EXPECT_TRUE(first.endsWith("\r\n# made by hand\r\nsleeve.badge = 2\r\nCollar = 4\r\n"))
+        << first.toStdString();
+    save();
+    EXPECT_TRUE(test::sameBytes(first, fileBytes(kit + QStringLiteral("/config.txt"))));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "fields/ui/fieldpanel.h"
 
 #include "fields/ui/colorpicker.h"
+#include "fields/ui/fieldmark.h"
 #include "kitconfig/listeditorrule.h"
 #include "shell/eightbit.h"
 #include "shell/twips.h"
@@ -21,6 +22,8 @@ constexpr int kCaptionLeft = 240, kCaptionWidth = 2295;
 constexpr int kEditorLeft = 2760, kListWidth = 2295, kColourBoxWidth = 1815;
 constexpr int kPickerLeft = 4740, kPickerWidth = 975;
 constexpr int kCheckBoxLeft = 5280, kCheckBoxWidth = 255;
+// A note's mark: 12 pixels square, in the margin left of the caption, centred on the row.
+constexpr int kMarkLeft = 30, kMarkSide = 180, kMarkDown = 90;
 
 constexpr int rowTop(int row) {
     return kFirstRowTop + kRowPitch * (row - 1);
@@ -79,6 +82,7 @@ void FieldPanel::createRow(const KitField& field) {
     partner->setObjectName(designName(field.partner));
     partner->setAccessibleName(caption);
     label->setBuddy(editor);
+    labels_[fieldIndex(field)] = label;
     editors_[fieldIndex(field)] = editor;
     partners_[fieldIndex(field)] = partner;
 }
@@ -130,6 +134,31 @@ ColorPicker* FieldPanel::colorPicker(const KitField& field) const {
 
 QCheckBox* FieldPanel::checkBox(const KitField& field) const {
     return field.isList() ? static_cast<QCheckBox*>(partners_[fieldIndex(field)]) : nullptr;
+}
+
+void FieldPanel::setNote(const KitField& field, const QString& note) {
+    const std::size_t i = fieldIndex(field);
+    if (!marks_[i]) {
+        if (note.isEmpty()) {
+            return;
+        }
+        marks_[i] = new FieldMark(labels_[i]->text(), this);
+        marks_[i]->setObjectName(designName(field.label) + QStringLiteral("Mark"));
+        marks_[i]->setGeometry(
+            twipsRect(kMarkLeft, rowTop(field.row) + kMarkDown, kMarkSide, kMarkSide));
+    }
+    marks_[i]->setNote(note);
+    labels_[i]->setToolTip(note);
+    editors_[i]->setAccessibleDescription(note);
+}
+
+QString FieldPanel::note(const KitField& field) const {
+    const FieldMark* shown = marks_[fieldIndex(field)];
+    return shown ? shown->note() : QString();
+}
+
+FieldMark* FieldPanel::mark(const KitField& field) const {
+    return marks_[fieldIndex(field)];
 }
 
 } // namespace vestora

@@ -9,11 +9,13 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 namespace vestora {
 
 class ColorPicker;
+class FieldMark;
 
 class FieldPanel : public QGroupBox {
     Q_OBJECT
@@ -36,11 +38,22 @@ public:
     [[nodiscard]] ColorPicker* colorPicker(const KitField& field) const;
     [[nodiscard]] QCheckBox* checkBox(const KitField& field) const;
 
+    // Marks the field beside its label, saying note in the mark's tooltip and accessible
+    // description, the label's tooltip and the editor's accessible description; an empty
+    // note takes the mark away. Values are not touched.
+    void setNote(const KitField& field, const QString& note);
+    [[nodiscard]] QString note(const KitField& field) const;
+    // The field's mark; none until the field first has a note, so that a start-up makes
+    // no widget that it does not show.
+    [[nodiscard]] FieldMark* mark(const KitField& field) const;
+
 private:
     void createRow(const KitField& field);
 
+    std::array<QLabel*, kKitFieldCount> labels_{};
     std::array<QWidget*, kKitFieldCount> editors_{};
     std::array<QWidget*, kKitFieldCount> partners_{};
+    std::array<FieldMark*, kKitFieldCount> marks_{};
 };
 
 } // namespace vestora

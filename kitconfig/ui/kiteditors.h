@@ -26,8 +26,17 @@ public:
     [[nodiscard]] EditorTexts texts() const;
 
     // Sets each editor whose text differs from texts[i]; list editors follow the list
-    // editor rule.
+    // editor rule. Raises edited once at the end when any changed.
     void setTexts(const EditorTexts& texts);
+
+    // Marks each field whose note is not empty with it (the core's 8-bit text), and takes
+    // the marks off the others. A field's mark also goes when its value changes.
+    void setNotes(const std::array<std::string, kKitFieldCount>& notes);
+    void clearNotes();
+
+signals:
+    // Whenever an editor's shown value changes, by the user or by the program.
+    void edited();
 
 private:
     struct Given {
@@ -37,6 +46,7 @@ private:
 
     FieldPanel& panel_;
     std::array<std::optional<Given>, kKitFieldCount> given_;
+    bool setting_ = false;
 };
 
 } // namespace vestora

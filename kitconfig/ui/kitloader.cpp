@@ -1,8 +1,9 @@
 #include "kitconfig/ui/kitloader.h"
 
 #include "kitconfig/configtext.h"
-#include "kitconfig/fieldreader.h"
+#include "kitconfig/loadreport.h"
 #include "kitconfig/ui/kiteditors.h"
+#include "kitconfig/ui/loadedkit.h"
 #include "shell/eightbit.h"
 #include "shell/errorreporter.h"
 #include "shell/textstores.h"
@@ -13,8 +14,10 @@
 
 namespace vestora {
 
-KitLoader::KitLoader(TextStores& stores, KitEditors& editors, QWidget* dialogParent)
-    : QObject(dialogParent), stores_(stores), editors_(editors), dialogParent_(dialogParent) {}
+KitLoader::KitLoader(TextStores& stores, KitEditors& editors, LoadedKit& loadedKit,
+                     QWidget* dialogParent)
+    : QObject(dialogParent), stores_(stores), editors_(editors), loadedKit_(loadedKit),
+      dialogParent_(dialogParent) {}
 
 void KitLoader::load(const QString& folder) {
     const QDir dir(folder);
@@ -25,22 +28,39 @@ void KitLoader::load(const QString& folder) {
     }
 
     const QString kitFileName = QString::fromLatin1(kKitFileName);
+    // The report on a folder without a kit file finds nothing: every editor keeps its value.
+    std::string kitFile;
+    QString summary = QStringLiteral("no config.txt; values kept from the last kit read");
     if (names.contains(kitFileName, Qt::CaseSensitive)) {
         const QString path = dir.filePath(kitFileName);
         QString reason;
-        const std::optional<std::string> bytes = readWholeFile(path, &reason);
+        std::optional<std::string> bytes = readWholeFile(path, &reason);
         if (!bytes) {
+            loadedKit_.loadFailed(folder);
             reportError(dialogParent_, QStringLiteral("Could not read %1: %2")
                                            .arg(QDir::toNativeSeparators(path), reason));
             return;
         }
-        const std::vector<std::string> fields = readFields(*bytes);
-        if (!fields.empty()) {
-            stores_.For1 = configurationText(fields);
+        if (std::optional<std::string> configuration = configurationTextFromFile(*bytes)) {
+            stores_.For1 = std::move(*configuration);
+            kitFile = std::move(*bytes);
+        } else {
+            summary = QStringLiteral("config.txt holds no setting; values kept from the last kit "
+                                     "read");
         }
     }
 
     editors_.setTexts(loadedEditorTexts(stores_.For1, editors_.texts()));
+    const LoadReport report = loadReport(kitFile);
+    std::array<std::string, kKitFieldCount> notes;
+    for (std::size_t i = 0; i < kKitFieldCount; ++i) {
+        notes[i] = fieldNote(kKitFields[i], report.fields[i]);
+    }
+    editors_.setNotes(notes);
+    if (!kitFile.empty()) {
+        summary = fromEightBit(loadSummary(report));
+    }
+    loadedKit_.loaded(folder, summary);
 }
 
 } // namespace vestora

@@ -10,25 +10,27 @@ class QWidget;
 namespace vestora {
 
 class KitEditors;
+class LoadedKit;
 struct TextStores;
 
 class KitLoader : public QObject {
     Q_OBJECT
 public:
     // Reports go to dialogParent, which owns the loader.
-    KitLoader(TextStores& stores, KitEditors& editors, QWidget* dialogParent);
+    KitLoader(TextStores& stores, KitEditors& editors, LoadedKit& loadedKit, QWidget* dialogParent);
 
     // Sets For2 to the folder's file names (files only, as listed, no separator). When a
     // file named exactly config.txt is among them, its fields replace For1 (if it yields
     // any). Then every editor whose key For1 holds is set from it; the others, the colour
-    // pickers and the check boxes stay as they are. A kit file that cannot be read is
-    // reported, naming the file and the reason, and changes nothing else. A folder that
-    // cannot be listed counts as a folder without a kit file.
+    // pickers and the check boxes stay as they are; folder becomes the loaded kit. A kit
+    // file that cannot be read is reported, naming the file and the reason, and changes
+    // nothing else. A folder that cannot be listed counts as a folder without a kit file.
     void load(const QString& folder);
 
 private:
     TextStores& stores_;
     KitEditors& editors_;
+    LoadedKit& loadedKit_;
     QWidget* dialogParent_;
 };
 

@@ -3,30 +3,40 @@
 #include "kitconfig/configtext.h"
 #include "kitconfig/fieldreader.h"
 #include "kitconfig/ui/kiteditors.h"
-#include "settings/ui/foldertree.h"
+#include "kitconfig/ui/loadedkit.h"
 #include "shell/atomicwrite.h"
 #include "shell/errorreporter.h"
 #include "shell/textstores.h"
 #include "shell/wholefile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 
 namespace vestora {
 
-KitSaver::KitSaver(TextStores& stores, const KitEditors& editors, const FolderTree& tree,
+KitSaver::KitSaver(TextStores& stores, const KitEditors& editors, LoadedKit& loadedKit,
                    QString templateFolder, QWidget* dialogParent)
-    : QObject(dialogParent), stores_(stores), editors_(editors), tree_(tree),
+    : QObject(dialogParent), stores_(stores), editors_(editors), loadedKit_(loadedKit),
       templateFolder_(std::move(templateFolder)), dialogParent_(dialogParent) {}
 
 void KitSaver::save() {
-    const QString folder = tree_.selectedFolder();
+    const QString folder = loadedKit_.folder();
     if (folder.isEmpty()) {
         reportError(dialogParent_, QStringLiteral("Nothing was saved: no kit folder is selected. "
                                                   "Select a kit folder in the folder tree first."));
         return;
     }
     const QString kitFileName = QString::fromLatin1(kKitFileName);
+    const QString path = QDir(folder).filePath(kitFileName);
+    if (!QFileInfo(folder).isDir()) {
+        reportError(dialogParent_,
+                    QStringLiteral("Nothing was saved to %1: the kit folder %2 is gone (renamed, "
+                                   "moved or deleted). Select a kit folder in the folder tree.")
+                        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder)));
+        loadedKit_.checkFolder();
+        return;
+    }
 
     const QString templatePath = templateFolder_ + kitFileName;
     QString reason;
@@ -46,13 +56,29 @@ void KitSaver::save() {
         return;
     }
     stores_.Fil1 = std::move(filled.text);
-    const std::string bytes = kitFileText(stores_.Fil1);
+    // The old file's lines that are no setting of the 25 keys (notes, keys the editor does
+    // not know) go on after the template's, so saving loses none of them. Only a file is
+    // read; whatever else stands in its place (a FIFO would never end) the write refuses.
+    std::string oldKitFile;
+    if (QFileInfo(path).isFile()) {
+        std::optional<std::string> old = readWholeFile(path, &reason);
+        if (!old) {
+            reportError(dialogParent_, QStringLiteral("Nothing was saved: could not read %1 to "
+                                                      "keep its other lines: %2")
+                                           .arg(QDir::toNativeSeparators(path), reason));
+            return;
+        }
+        oldKitFile = std::move(*old);
+    }
+    const std::string bytes = kitFileTextKeeping(stores_.Fil1, oldKitFile);
 
     // A link in the kit file's place is followed only to a file inside the data folder.
     if (const std::optional<QString> failure =
-            writeFileAtomically(QDir(folder).filePath(kitFileName), bytes, tree_.rootFolder())) {
+            writeFileAtomically(path, bytes, loadedKit_.dataFolder())) {
         reportError(dialogParent_, *failure);
+        return;
     }
+    loadedKit_.saved();
 }
 
 } // namespace vestora

@@ -1,5 +1,5 @@
 // Saving a kit: "Save Changed" fills the save template with the editors' values and
-// writes the result over the selected kit folder's config.txt.
+// writes the result over the loaded kit folder's config.txt.
 #pragma once
 
 #include <QObject>
@@ -9,30 +9,32 @@ class QWidget;
 
 namespace vestora {
 
-class FolderTree;
 class KitEditors;
+class LoadedKit;
 struct TextStores;
 
 class KitSaver : public QObject {
     Q_OBJECT
 public:
     // templateFolder holds the save template; reports go to dialogParent, which owns the saver.
-    KitSaver(TextStores& stores, const KitEditors& editors, const FolderTree& tree,
+    KitSaver(TextStores& stores, const KitEditors& editors, LoadedKit& loadedKit,
              QString templateFolder, QWidget* dialogParent);
 
     // Reads the save template (config.txt in the template folder) into Fil1, fills it and
-    // writes it with a final CR LF to config.txt in the folder selected in the tree, through
-    // writeFileAtomically: whole or not at all, over a regular file or a link to one inside
-    // the tree's root folder. The template is read and filled before the kit file is touched.
-    // Every failure (no folder selected, template missing, unreadable or empty, kit file or
-    // folder not writable, disk full, something other than a file in its place) is reported,
-    // naming the file and the reason, and leaves the kit file as it was.
+    // writes it with a final CR LF to config.txt in the loaded kit folder, followed by the
+    // old kit file's lines that are no setting of the 25 keys, through writeFileAtomically:
+    // whole or not at all, over a regular file or a link to one inside the data folder; the
+    // loaded kit is then told that it was saved. The template is read and filled before the
+    // kit file is touched. Every failure (no kit loaded, its folder gone, template missing,
+    // unreadable or empty, old kit file unreadable, kit file or folder not writable, disk
+    // full, something other than a file in its place) is reported, naming the file and the
+    // reason, and leaves the kit file as it was; a vanished kit folder is not made again.
     void save();
 
 private:
     TextStores& stores_;
     const KitEditors& editors_;
-    const FolderTree& tree_;
+    LoadedKit& loadedKit_;
     QString templateFolder_;
     QWidget* dialogParent_;
 };

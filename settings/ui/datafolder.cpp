@@ -5,11 +5,13 @@
 #include "shell/atomicwrite.h"
 #include "shell/eightbit.h"
 #include "shell/errorreporter.h"
+#include "shell/statusline.h"
 #include "shell/textstores.h"
 #include "shell/wholefile.h"
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QWidget>
 
 namespace vestora {
@@ -21,10 +23,10 @@ QString browseWithQt(QWidget* parent, const QString& title, const QString& start
 
 } // namespace
 
-DataFolder::DataFolder(TextStores& stores, FolderTree& tree, QString baseFolder,
+DataFolder::DataFolder(TextStores& stores, FolderTree& tree, StatusLine& status, QString baseFolder,
                        QWidget* dialogParent)
-    : QObject(dialogParent), stores_(stores), tree_(tree), baseFolder_(std::move(baseFolder)),
-      dialogParent_(dialogParent), browser_(browseWithQt) {}
+    : QObject(dialogParent), stores_(stores), tree_(tree), status_(status),
+      baseFolder_(std::move(baseFolder)), dialogParent_(dialogParent), browser_(browseWithQt) {}
 
 void DataFolder::setFolderBrowser(FolderBrowser browser) {
     browser_ = std::move(browser);
@@ -40,15 +42,43 @@ void DataFolder::restore() {
         return;
     }
     stores_.For3 = settingsTextFromFile(*bytes);
-    if (const std::optional<std::string> folder = recordedDataFolder(stores_.For3)) {
-        showTree(QDir::fromNativeSeparators(fromEightBit(*folder)));
+    const std::optional<std::string> recorded = recordedDataFolder(stores_.For3);
+    if (!recorded) {
+        return;
     }
+    const QString folder = QDir::fromNativeSeparators(fromEightBit(*recorded));
+    if (!QFileInfo(folder).isDir()) {
+        missingFolder_ = folder;
+        status_.showMessage(QStringLiteral("Data folder not found: %1. Choose one with File > "
+                                           "Open GDB")
+                                .arg(QDir::toNativeSeparators(folder)));
+        return;
+    }
+    showTree(folder);
+}
+
+QString DataFolder::browserStart() const {
+    if (!tree_.rootFolder().isEmpty()) {
+        return tree_.rootFolder();
+    }
+    // Where a missing data folder was: its nearest folder that is still there, unless that
+    // is only the root of the disk.
+    for (QString folder = missingFolder_; !folder.isEmpty();) {
+        QString parent = QFileInfo(folder).absolutePath();
+        if (parent == folder || QDir(parent).isRoot()) {
+            break;
+        }
+        if (QFileInfo(parent).isDir()) {
+            return parent;
+        }
+        folder = std::move(parent);
+    }
+    // Otherwise a GDB folder of the user's own, if there is one; it is not made.
+    return QDir::home().filePath(QStringLiteral("GDB"));
 }
 
 void DataFolder::choose() {
-    // The browser starts in a GDB folder of the user's own, if there is one; it is not made.
-    const QString chosen = browser_(dialogParent_, QStringLiteral("Open GDB"),
-                                    QDir::home().filePath(QStringLiteral("GDB")));
+    const QString chosen = browser_(dialogParent_, QStringLiteral("Open GDB"), browserStart());
     const std::string folder = toEightBit(QDir::toNativeSeparators(chosen));
     if (!isAcceptedDataFolder(folder)) {
         return;

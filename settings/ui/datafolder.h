@@ -12,6 +12,7 @@ class QWidget;
 namespace vestora {
 
 class FolderTree;
+class StatusLine;
 struct TextStores;
 
 class DataFolder : public QObject {
@@ -23,30 +24,38 @@ public:
         std::function<QString(QWidget* parent, const QString& title, const QString& startFolder)>;
 
     // Works on the settings text For3 and the tree; setting.ini lies in baseFolder (which
-    // ends in a separator). Reports go to dialogParent, which owns it.
-    DataFolder(TextStores& stores, FolderTree& tree, QString baseFolder, QWidget* dialogParent);
+    // ends in a separator). Reports go to dialogParent, which owns it; what needs no answer
+    // goes to the status line.
+    DataFolder(TextStores& stores, FolderTree& tree, StatusLine& status, QString baseFolder,
+               QWidget* dialogParent);
 
     // Replaces Qt's folder browser, so that tests can answer it.
     void setFolderBrowser(FolderBrowser browser);
 
     // The start-up step: reads setting.ini into For3 and, unless it records
     // no data folder, roots the tree there and shows it. A missing or unreadable file leaves
-    // the tree hidden, without a message.
+    // the tree hidden, without a message. A recorded folder that is not an existing folder
+    // (a drive unplugged, a folder renamed) leaves the tree hidden too, and the status line
+    // names it and says how to choose one, so the user never browses the whole disk for it.
     void restore();
 
-    // "Open GDB": a chosen folder whose name ends in "GDB" or "gdb" becomes the tree's root
-    // and the entry of For3, and setting.ini is rewritten; anything else changes nothing.
-    // When setting.ini cannot be written the user is told, and the tree keeps the folder.
+    // "Open GDB": the browser starts in the data folder (or where the missing one was); a
+    // chosen folder whose name ends in "GDB" or "gdb" becomes the tree's root and the entry
+    // of For3, and setting.ini is rewritten; anything else changes nothing. When setting.ini
+    // cannot be written the user is told, and the tree keeps the folder.
     void choose();
 
 private:
     [[nodiscard]] QString settingsFile() const;
+    [[nodiscard]] QString browserStart() const;
     void showTree(const QString& folder);
     void writeSettingsFile();
 
     TextStores& stores_;
     FolderTree& tree_;
+    StatusLine& status_;
     QString baseFolder_;
+    QString missingFolder_;
     QWidget* dialogParent_;
     FolderBrowser browser_;
 };

@@ -1,5 +1,6 @@
 #include "settings/ui/foldertree.h"
 
+#include <QEvent>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -7,6 +8,35 @@
 #include <algorithm>
 
 namespace vestora {
+namespace {
+
+bool isSelectingInput(const QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Adds by to depth for as long as it lives.
+class Within {
+public:
+    Within(int& depth, int by) : depth_(depth), by_(by) { depth_ += by_; }
+    ~Within() { depth_ -= by_; }
+    Within(const Within&) = delete;
+    Within& operator=(const Within&) = delete;
+
+private:
+    int& depth_;
+    int by_;
+};
+
+} // namespace
 
 FolderTree::FolderTree(QWidget* parent) : QTreeView(parent), model_(new QFileSystemModel(this)) {
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
@@ -26,17 +56,48 @@ FolderTree::FolderTree(QWidget* parent) : QTreeView(parent), model_(new QFileSys
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                if (current.isValid()) {
-                    emit folderSelected(model_->filePath(current));
-                }
-            });
+            &FolderTree::currentFolderChanged);
+}
+
+void FolderTree::currentFolderChanged(const QModelIndex& current) {
+    if (!current.isValid()) {
+        return;
+    }
+    if (userInput_ > 0) {
+        ++userChoices_;
+        emit folderSelected(model_->filePath(current));
+        return;
+    }
+    // The view moved its selection by itself, to a neighbour of rows that went away or to
+    // the first row when it took the focus. That is undone once the model has finished,
+    // unless the user has chosen a folder meanwhile.
+    QMetaObject::invokeMethod(
+        this,
+        [this, choices = userChoices_] {
+            if (userChoices_ == choices) {
+                selectionModel()->clear();
+                emit selectionDropped();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+bool FolderTree::event(QEvent* event) {
+    const Within input(userInput_, isSelectingInput(event) ? 1 : 0);
+    return QTreeView::event(event);
+}
+
+bool FolderTree::viewportEvent(QEvent* event) {
+    const Within input(userInput_, isSelectingInput(event) ? 1 : 0);
+    return QTreeView::viewportEvent(event);
 }
 
 void FolderTree::setRootFolder(const QString& path) {
+    selectionModel()->clear();
     rootFolder_ = path;
     model_->setRootPath(path);
     setRootIndex(model_->index(path));
+    emit rootFolderChanged(path);
 }
 
 QString FolderTree::selectedFolder() const {
@@ -75,6 +136,7 @@ void FolderTree::resizeEvent(QResizeEvent* event) {
 void FolderTree::selectFolder(const QString& path) {
     const QModelIndex index = model_->index(path);
     if (index.isValid()) {
+        const Within input(userInput_, 1);
         scrollTo(index);
         setCurrentIndex(index);
     }

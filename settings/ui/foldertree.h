@@ -14,7 +14,8 @@ class FolderTree : public QTreeView {
 public:
     explicit FolderTree(QWidget* parent = nullptr);
 
-    // Roots the tree at path. rootFolder() gives back the text exactly as set.
+    // Roots the tree at path with no folder selected, and raises rootFolderChanged.
+    // rootFolder() gives back the text exactly as set.
     void setRootFolder(const QString& path);
     [[nodiscard]] const QString& rootFolder() const { return rootFolder_; }
 
@@ -28,14 +29,32 @@ public:
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 signals:
+    // Only for selections the user makes (click, keys, selectFolder). When the tree moves its
+    // selection by itself, because the selected folder was renamed or removed, it selects
+    // nothing instead, so it never shows a folder selected that was not loaded.
     void folderSelected(const QString& path);
+    // The tree dropped a selection it had made by itself, perhaps because the folder the
+    // user had selected went away.
+    void selectionDropped();
+    void rootFolderChanged(const QString& path);
+
+protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void currentFolderChanged(const QModelIndex& current);
+
     QFileSystemModel* model_;
     QString rootFolder_;
+    // Above zero while the tree handles the user's input, the only time a change of the
+    // current folder is the user's choice.
+    int userInput_ = 0;
+    // How many times the user has chosen a folder.
+    unsigned userChoices_ = 0;
 };
 
 } // namespace vestora

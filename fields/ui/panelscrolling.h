@@ -1,0 +1,34 @@
+// Scrolling the field panel in its frame. The scroll bar moves the panel; the wheel anywhere
+// over the frame turns the scroll bar; keyboard focus moving (Tab, Shift+Tab) to a row out
+// of sight brings the whole row into view. A list changes by wheel only while it has
+// keyboard focus, which a click or Tab gives it, so rolling the wheel over the panel never
+// edits a value that the pointer merely passes over.
+#pragma once
+
+#include <QObject>
+
+class QScrollBar;
+class QWidget;
+
+namespace vestora {
+
+class FieldPanel;
+
+class PanelScrolling : public QObject {
+    Q_OBJECT
+public:
+    // panel lies in frame, beside bar (range 0 to 100); a child of frame.
+    PanelScrolling(FieldPanel& panel, QWidget& frame, QScrollBar& bar);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void bringIntoView(const QWidget& control);
+
+    FieldPanel& panel_;
+    QWidget& frame_;
+    QScrollBar& bar_;
+};
+
+} // namespace vestora
