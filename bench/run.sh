@@ -13,7 +13,7 @@ build=build-bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESTORA_BUILD_BENCHMARKS=ON \
     -DVESTORA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target kitfile_bench window_bench check_bench startup_timer \
-    minimal_window vestora make_data_folder >/dev/null
+    minimal_window picture_floor vestora make_data_folder >/dev/null
 export VESTORA_BENCH_DATA=${VESTORA_BENCH_DATA:-$(pwd)/$build/data}
 mkdir -p "$VESTORA_BENCH_DATA"
 
@@ -43,7 +43,8 @@ if [ "$what" = all ] || [ "$what" = startup ]; then
         { "$build/tools/make_data_folder" "$data" --teams 2500 && touch "$data/.complete"; }
     printf "\r\n'%s/'\r\n" "$data" >"$work/recorded/setting.ini"
     timer="$build/bench/startup_timer ${RUNS:-21} editor=$work/installed/vestora
-        editor-with-10000-kits=$work/recorded/vestora minimal-window=$build/bench/minimal_window"
+        editor-with-10000-kits=$work/recorded/vestora -- minimal-window=$build/bench/minimal_window
+        picture-floor=$build/bench/picture_floor"
     if command -v xvfb-run >/dev/null; then
         # shellcheck disable=SC2086
         xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" $timer 2>/dev/null

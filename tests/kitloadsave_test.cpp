@@ -3,6 +3,7 @@
 #include "app/form1.h"
 #include "fields/ui/colorpicker.h"
 #include "fields/ui/fieldpanel.h"
+#include "kitconfig/ui/kitloader.h"
 #include "settings/ui/foldertree.h"
 #include "shell/eightbit.h"
 #include "tests/qtsupport.h"
@@ -11,9 +12,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -42,6 +46,25 @@ const QByteArray kKitFile = "# home kit; collar colour from the away kit\n"
                             "shirt.color3 = 333333\nshort.color = 444444\n"
                             "socks.color = 555555\nteam.color1 = 00ff00\nteam.color2 = 777777\n";
 
+// Waits until the tree's model shows folder as a row of its parent. The model lists folders
+// on a thread of its own; a listing taken just before a kit folder was made and arriving
+// after that folder was selected drops the selection. Once a listing that holds the folder
+// has arrived, no older one can follow it.
+void waitUntilListed(const FolderTree& tree, const QString& folder) {
+    const auto* model = qobject_cast<const QFileSystemModel*>(tree.model());
+    const QFileInfo info(folder);
+    const auto listed = [&] {
+        const QModelIndex parent = model->index(info.path());
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            if (model->fileName(model->index(row, 0, parent)) == info.fileName()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(listed, 10000)) << folder.toStdString();
+}
+
 class KitWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -67,9 +90,16 @@ protected:
         return folder;
     }
 
+    // Selects folder and waits until its kit is loaded.
     void select(const QString& folder) {
+        auto* loader = window_->findChild<KitLoader*>();
+        waitUntilListed(window_->folderTree(), folder);
+        QSignalSpy loaded(loader, &KitLoader::loaded);
         window_->folderTree().selectFolder(folder);
         ASSERT_EQ(window_->folderTree().selectedFolder(), folder);
+        if (loader->isLoading()) {
+            ASSERT_TRUE(loaded.wait(20000));
+        }
     }
     void save() { window_->findChild<QPushButton*>(QStringLiteral("PushButton1"))->click(); }
     QComboBox* list(const char* name) const {

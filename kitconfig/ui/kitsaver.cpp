@@ -30,7 +30,8 @@ void KitSaver::save() {
 
     const QString templatePath = templateFolder_ + kitFileName;
     QString reason;
-    const std::optional<std::string> templateBytes = readWholeFile(templatePath, &reason);
+    const std::optional<std::string> templateBytes =
+        readWholeFile(templatePath, kKitFileMaxBytes, &reason);
     if (!templateBytes) {
         reportError(dialogParent_,
                     QStringLiteral("Nothing was saved: could not read the save template %1: %2")

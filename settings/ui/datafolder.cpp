@@ -5,11 +5,13 @@
 #include "shell/atomicwrite.h"
 #include "shell/eightbit.h"
 #include "shell/errorreporter.h"
+#include "shell/statusline.h"
 #include "shell/textstores.h"
 #include "shell/wholefile.h"
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QWidget>
 
 namespace vestora {
@@ -21,10 +23,10 @@ QString browseWithQt(QWidget* parent, const QString& title, const QString& start
 
 } // namespace
 
-DataFolder::DataFolder(TextStores& stores, FolderTree& tree, QString baseFolder,
+DataFolder::DataFolder(TextStores& stores, FolderTree& tree, StatusLine& status, QString baseFolder,
                        QWidget* dialogParent)
-    : QObject(dialogParent), stores_(stores), tree_(tree), baseFolder_(std::move(baseFolder)),
-      dialogParent_(dialogParent), browser_(browseWithQt) {}
+    : QObject(dialogParent), stores_(stores), tree_(tree), status_(status),
+      baseFolder_(std::move(baseFolder)), dialogParent_(dialogParent), browser_(browseWithQt) {}
 
 void DataFolder::setFolderBrowser(FolderBrowser browser) {
     browser_ = std::move(browser);
@@ -35,8 +37,15 @@ QString DataFolder::settingsFile() const {
 }
 
 void DataFolder::restore() {
-    const std::optional<std::string> bytes = readWholeFile(settingsFile());
+    QString reason;
+    const std::optional<std::string> bytes =
+        readWholeFile(settingsFile(), kSettingsFileMaxBytes, &reason);
     if (!bytes) {
+        // A missing file only means that no folder was chosen yet.
+        if (const QFileInfo file(settingsFile()); file.exists() || file.isSymLink()) {
+            status_.showMessage(QStringLiteral("No data folder shown: could not read %1: %2")
+                                    .arg(QDir::toNativeSeparators(settingsFile()), reason));
+        }
         return;
     }
     stores_.For3 = settingsTextFromFile(*bytes);

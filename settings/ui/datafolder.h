@@ -12,6 +12,7 @@ class QWidget;
 namespace vestora {
 
 class FolderTree;
+class StatusLine;
 struct TextStores;
 
 class DataFolder : public QObject {
@@ -23,15 +24,19 @@ public:
         std::function<QString(QWidget* parent, const QString& title, const QString& startFolder)>;
 
     // Works on the settings text For3 and the tree; setting.ini lies in baseFolder (which
-    // ends in a separator). Reports go to dialogParent, which owns it.
-    DataFolder(TextStores& stores, FolderTree& tree, QString baseFolder, QWidget* dialogParent);
+    // ends in a separator). Why the tree stays hidden at start goes to status; reports go to
+    // dialogParent, which owns it.
+    DataFolder(TextStores& stores, FolderTree& tree, StatusLine& status, QString baseFolder,
+               QWidget* dialogParent);
 
     // Replaces Qt's folder browser, so that tests can answer it.
     void setFolderBrowser(FolderBrowser browser);
 
     // The start-up step: reads setting.ini into For3 and, unless it records
-    // no data folder, roots the tree there and shows it. A missing or unreadable file leaves
-    // the tree hidden, without a message.
+    // no data folder, roots the tree there and shows it. A missing file leaves the tree
+    // hidden, without a message; one that cannot be read (a pipe, device or folder in its
+    // place, one larger than kSettingsFileMaxBytes, a read error) leaves it hidden and the
+    // status line names the file and the reason.
     void restore();
 
     // "Open GDB": a chosen folder whose name ends in "GDB" or "gdb" becomes the tree's root
@@ -46,6 +51,7 @@ private:
 
     TextStores& stores_;
     FolderTree& tree_;
+    StatusLine& status_;
     QString baseFolder_;
     QWidget* dialogParent_;
     FolderBrowser browser_;

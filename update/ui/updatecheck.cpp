@@ -23,6 +23,12 @@ UpdateCheck::UpdateCheck(QWidget* mainWindow, const QString& updateAddress, QUrl
     setObjectName(QStringLiteral("UpdateCheck"));
 }
 
+UpdateCheck::~UpdateCheck() {
+    if (running_) {
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
 void UpdateCheck::setUpdateAddress(const QString& updateAddress) {
     updateAddress_ = toEightBit(updateAddress);
 }
@@ -32,8 +38,22 @@ Dialog* UpdateCheck::window() const {
 }
 
 void UpdateCheck::run() {
+    if (running_) {
+        return;
+    }
+    running_ = true;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::string text = FetchUrlText(updateAddress_);
+    emit runningChanged(true);
+    // The fetch cannot be cancelled; a thread pool would make the program wait for it at
+    // exit for up to the fetch's time bound, a detached thread does not.
+    if (!fetches_.run([address = updateAddress_] { return FetchUrlText(address); },
+                      [this](const std::string& text) { show(text); })) {
+        show({}); // no thread to be had: nothing could be fetched
+    }
+}
+
+void UpdateCheck::show(const std::string& text) {
+    running_ = false;
     QGuiApplication::restoreOverrideCursor();
     if (!window_) {
         window_ = new Dialog(downloadPage_, mainWindow_);
@@ -42,6 +62,8 @@ void UpdateCheck::run() {
     window_->show();
     window_->raise();
     window_->activateWindow();
+    emit runningChanged(false);
+    emit finished();
 }
 
 } // namespace vestora
