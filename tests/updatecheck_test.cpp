@@ -51,6 +51,13 @@ QPushButton* button(const UpdateCheck& check, const char* name) {
     return check.window()->findChild<QPushButton*>(QLatin1String(name));
 }
 
+// The fetch module is where the build left it, not beside the test.
+class FetchModuleOfTheBuild : public ::testing::Environment {
+public:
+    void SetUp() override { replaceFetchModulePath(QStringLiteral(VESTORA_FETCH_MODULE)); }
+};
+const auto* const kFetchModule = ::testing::AddGlobalTestEnvironment(new FetchModuleOfTheBuild);
+
 // Runs a check and turns the event loop until the update window shows its text.
 void checkAndWait(UpdateCheck& check) {
     QSignalSpy finished(&check, &UpdateCheck::finished);
@@ -287,7 +294,8 @@ TEST(ClosingDuringACheck, TheProgramEndsWhileTheServerStillHoldsTheFetch) {
     HttpTestServer server(answeringAfter(gate, "0.3"));
     QProcess program;
     program.setProgram(QStringLiteral(VESTORA_CLOSE_DURING_CHECK));
-    program.setArguments({QString::fromStdString(server.url("/Apps/Vestora.txt"))});
+    program.setArguments({QString::fromStdString(server.url("/Apps/Vestora.txt")),
+                          QStringLiteral(VESTORA_FETCH_MODULE)});
     program.start();
     ASSERT_TRUE(program.waitForStarted(10000));
     ASSERT_TRUE(waitForRequest(server));

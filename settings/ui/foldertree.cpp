@@ -8,13 +8,7 @@
 
 namespace vestora {
 
-FolderTree::FolderTree(QWidget* parent) : QTreeView(parent), model_(new QFileSystemModel(this)) {
-    model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    model_->setReadOnly(true);
-    setModel(model_);
-    for (int column = 1; column < model_->columnCount(); ++column) {
-        hideColumn(column);
-    }
+FolderTree::FolderTree(QWidget* parent) : QTreeView(parent) {
     header()->hide();
     // Folders nested deeper than the tree is wide stay reachable: the one column takes the
     // width of what it shows and the tree scrolls sideways to it.
@@ -25,15 +19,26 @@ FolderTree::FolderTree(QWidget* parent) : QTreeView(parent), model_(new QFileSys
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                if (current.isValid()) {
-                    emit folderSelected(model_->filePath(current));
-                }
-            });
 }
 
 void FolderTree::setRootFolder(const QString& path) {
+    if (!model_) {
+        // Made on first use: a model without a root still looks up icons for the file
+        // system's root, which took a fifth of the start-up while no tree was shown.
+        model_ = new QFileSystemModel(this);
+        model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+        model_->setReadOnly(true);
+        setModel(model_);
+        for (int column = 1; column < model_->columnCount(); ++column) {
+            hideColumn(column);
+        }
+        connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this](const QModelIndex& current) {
+                    if (current.isValid()) {
+                        emit folderSelected(model_->filePath(current));
+                    }
+                });
+    }
     rootFolder_ = path;
     model_->setRootPath(path);
     setRootIndex(model_->index(path));
@@ -73,6 +78,9 @@ void FolderTree::resizeEvent(QResizeEvent* event) {
 }
 
 void FolderTree::selectFolder(const QString& path) {
+    if (!model_) {
+        return;
+    }
     const QModelIndex index = model_->index(path);
     if (index.isValid()) {
         scrollTo(index);

@@ -14,7 +14,8 @@ class FolderTree : public QTreeView {
 public:
     explicit FolderTree(QWidget* parent = nullptr);
 
-    // Roots the tree at path. rootFolder() gives back the text exactly as set.
+    // Roots the tree at path; the tree lists nothing before. rootFolder() gives back the
+    // text exactly as set.
     void setRootFolder(const QString& path);
     [[nodiscard]] const QString& rootFolder() const { return rootFolder_; }
 
@@ -34,7 +35,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QFileSystemModel* model_;
+    QFileSystemModel* model_ = nullptr; // made when the tree is first rooted
     QString rootFolder_;
 };
 

@@ -21,6 +21,11 @@ class Dialog;
 [[nodiscard]] QString configuredUpdateAddress();
 [[nodiscard]] QUrl configuredDownloadPage();
 
+// The fetch module the update check loads: beside the executable, where the build puts it.
+// Tests point to it where the build left it; returns the path it replaces.
+[[nodiscard]] QString fetchModulePath();
+QString replaceFetchModulePath(QString path);
+
 class UpdateCheck : public QObject {
     Q_OBJECT
 public:
