@@ -32,12 +32,12 @@ using vestora::Form1;
 using vestora::test::StallMeter;
 
 // Starts the case with start(), then turns the event loop until ended() says it is over;
-// a case that has not ended after a minute counts as an endless stall.
+// a case that has not ended after 20 s counts as an endless stall.
 double longestStall(const std::function<void()>& start, const std::function<bool()>& ended) {
     StallMeter meter;
     meter.start();
     QTimer::singleShot(0, start);
-    const bool endedInTime = QTest::qWaitFor(ended, 60'000);
+    const bool endedInTime = QTest::qWaitFor(ended, 20'000);
     QTest::qWait(20);
     meter.stop();
     return endedInTime ? meter.longestStallMs() : std::numeric_limits<double>::infinity();
@@ -80,6 +80,9 @@ int main(int argc, char** argv) {
     QTemporaryDir data;
     const QString gdb = data.filePath(QStringLiteral("UniGDB"));
     QDir().mkpath(base.filePath(QStringLiteral("Temp")));
+    QDir().mkpath(gdb + QStringLiteral("/small"));
+    vestora::test::writeFile(gdb + QStringLiteral("/small/config.txt"),
+                             vestora::test::kitFileOfSize(200));
     QDir().mkpath(gdb + QStringLiteral("/large"));
     QDir().mkpath(gdb + QStringLiteral("/too large"));
     vestora::test::writeFile(gdb + QStringLiteral("/large/config.txt"),
@@ -140,7 +143,7 @@ int main(int argc, char** argv) {
         std::vector<double> stalls;
         for (int i = 0; i < runs; ++i) {
             // Another folder between two runs, so that each selection is a change.
-            selectFolder(form, gdb + QStringLiteral("/large"));
+            selectFolder(form, gdb + QStringLiteral("/small"));
             stalls.push_back(c.run());
         }
         report(c.what, stalls);
