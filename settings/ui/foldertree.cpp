@@ -10,10 +10,7 @@ namespace vestora {
 
 FolderTree::FolderTree(QWidget* parent) : QTreeView(parent) {
     header()->hide();
-    // Folders nested deeper than the tree is wide stay reachable: the one column takes the
-    // width of what it shows and the tree scrolls sideways to it.
     header()->setStretchLastSection(false);
-    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setRootIsDecorated(true);
     setUniformRowHeights(true);
@@ -32,6 +29,9 @@ void FolderTree::setRootFolder(const QString& path) {
         for (int column = 1; column < model_->columnCount(); ++column) {
             hideColumn(column);
         }
+        // Folders nested deeper than the tree is wide stay reachable: the one column takes
+        // the width of what it shows and the tree scrolls sideways to it.
+        header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
         connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
                 [this](const QModelIndex& current) {
                     if (current.isValid()) {
