@@ -15,14 +15,15 @@
 #include "shell/alphaimage.h"
 #include "shell/statusline.h"
 #include "shell/twips.h"
+#include "shell/wholefile.h"
 #include "update/ui/updatecheck.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -37,6 +38,8 @@ namespace vestora {
 namespace {
 
 constexpr int kClientWidth = 10695;
+// The skin is a few kilobytes of style rules; anything past this is not one.
+constexpr std::size_t kSkinMaxBytes = 1024 * 1024;
 constexpr int kClientHeight = 9735;
 
 struct LineDesign {
@@ -77,6 +80,11 @@ Form1::Form1(const QString& baseFolder, QWidget* parent)
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(11.25);
     font.setWeight(QFont::Normal);
+    // Made the application's font before any control exists, so each control is born with
+    // it: a font given afterwards, by the window or by the skin, reaches every control as a
+    // change, and a list's change builds its pop-up ahead of use. The owned windows set
+    // their own design fonts.
+    QApplication::setFont(font);
     setFont(font);
 
     client_->setObjectName(QStringLiteral("client"));
@@ -195,9 +203,10 @@ void Form1::applySkin() {
     // Without a readable skin the window keeps the platform's look; nothing else depends on it.
     // The skin dresses the window's own area and menus only: a style sheet on the window
     // itself would also reach the windows it owns and drop their fonts for the default one.
-    QFile skin(workFolder_ + QStringLiteral("Skin.skn"));
-    if (skin.open(QIODevice::ReadOnly)) {
-        const QString styleSheet = QString::fromUtf8(skin.readAll());
+    if (const std::optional<std::string> skin =
+            readWholeFile(workFolder_ + QStringLiteral("Skin.skn"), kSkinMaxBytes)) {
+        const QString styleSheet =
+            QString::fromUtf8(skin->data(), static_cast<qsizetype>(skin->size()));
         client_->setStyleSheet(styleSheet);
         menuBar()->setStyleSheet(styleSheet);
     }
@@ -208,13 +217,16 @@ void Form1::connectFeatures() {
     auto* loadedKit = new LoadedKit(*kitEditors, *statusLine_, this);
     connect(folderTree_, &FolderTree::rootFolderChanged, loadedKit, &LoadedKit::setDataFolder);
     connect(folderTree_, &FolderTree::selectionDropped, loadedKit, &LoadedKit::checkFolder);
-    connect(folderTree_, &FolderTree::folderSelected,
-            new KitLoader(stores_, *kitEditors, *loadedKit, this), &KitLoader::load);
+    auto* kitLoader = new KitLoader(stores_, *kitEditors, *loadedKit, this);
+    connect(folderTree_, &FolderTree::folderSelected, kitLoader, &KitLoader::load);
+    // Saving while a kit is still being read would write the previous kit's values into it.
+    connect(kitLoader, &KitLoader::loadingChanged, saveButton_, &QPushButton::setDisabled);
     connect(saveButton_, &QPushButton::clicked,
             new KitSaver(stores_, *kitEditors, *loadedKit, workFolder_, this), &KitSaver::save);
     bindColourFields(*fieldPanel_);
     updateCheck_ = new UpdateCheck(this);
     connect(updateAction_, &QAction::triggered, updateCheck_, &UpdateCheck::run);
+    connect(updateCheck_, &UpdateCheck::runningChanged, updateAction_, &QAction::setDisabled);
     aboutCommand_ = new AboutCommand(this);
     connect(aboutAction_, &QAction::triggered, aboutCommand_, &AboutCommand::run);
     dataFolder_ = new DataFolder(stores_, *folderTree_, *statusLine_, baseFolder_, this);

@@ -4,12 +4,35 @@
 #include "shell/programicon.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+
+// Gives the program its icon once the window has painted: decoding the icon's six pictures
+// took a twentieth of the start-up's work, before anything could be seen.
+class IconAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this,
+                               [] { QApplication::setWindowIcon(vestora::programIcon()); });
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(vestora::programIcon());
     vestora::Form1 form(QCoreApplication::applicationDirPath());
     vestora::centreOnScreen(form);
+    form.installEventFilter(new IconAfterFirstPaint(&form));
     form.show();
     return QApplication::exec();
 }

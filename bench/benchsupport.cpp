@@ -1,5 +1,9 @@
 #include "bench/benchsupport.h"
 
+#include "app/form1.h"
+#include "kitconfig/ui/kitloader.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -77,6 +81,13 @@ PortableFolder::PortableFolder() {
 
 QString PortableFolder::templateFile() const {
     return QDir(dir_.path()).filePath(QStringLiteral("Temp/config.txt"));
+}
+
+void waitForKitLoad(const Form1& form) {
+    const auto* loader = form.findChild<KitLoader*>();
+    while (loader->isLoading()) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
 }
 
 } // namespace vestora::bench

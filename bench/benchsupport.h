@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace vestora {
+class Form1;
+}
+
 namespace vestora::bench {
 
 // The console report, remembering each benchmark's median real time per iteration (or its
@@ -28,6 +32,10 @@ private:
 // Prints "what: a / b = ratio (aim)" for two benchmarks of the report.
 void printRatio(const MedianReporter& report, const std::string& what, const std::string& measured,
                 const std::string& floor, double aim);
+
+// Turns the event loop until the window has applied the kit folder selected last: the
+// folder is listed and read on a thread of its own.
+void waitForKitLoad(const Form1& form);
 
 // A portable folder for a window: Temp/ (skin, save template) and setting.ini copied from the
 // sources, as the build lays them beside the executable.

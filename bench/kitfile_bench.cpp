@@ -132,13 +132,15 @@ int runBenchmarks(int argc, char** argv) {
     form.folderTree().show();
     form.show();
     QApplication::processEvents();
-    // Selection handler: alternating between two kits, so that every editor changes.
+    // Selection handler, until the kit is in the editors: alternating between two kits, so
+    // that every editor changes.
     repeat(benchmark::RegisterBenchmark("load/window handler", [&](benchmark::State& state) {
                std::size_t next = 0;
                for (auto _ : state) {
                    const QString& folder = kits[next++ % 2];
                    const auto start = Clock::now();
                    emit form.folderTree().folderSelected(folder);
+                   waitForKitLoad(form);
                    state.SetIterationTime(
                        std::chrono::duration<double>(Clock::now() - start).count());
                    QApplication::processEvents();
@@ -147,6 +149,7 @@ int runBenchmarks(int argc, char** argv) {
     auto* saveButton = form.findChild<QPushButton*>(QStringLiteral("PushButton1"));
     repeat(benchmark::RegisterBenchmark("save/window handler", [&](benchmark::State& state) {
                form.folderTree().selectFolder(saveFolder);
+               waitForKitLoad(form); // Save Changed waits for the kit
                if (form.folderTree().selectedFolder() != saveFolder) {
                    state.SkipWithError("the save folder could not be selected");
                    return;

@@ -2,7 +2,9 @@
 // kinds and number of widgets as the editor's main window (menus, a tree view, a picture
 // area, a button, two group boxes with 25 captions, 18 filled lists, 18 check boxes, 7 text
 // boxes, 7 buttons, a scroll bar, status labels and lines), and nothing else: no style sheet,
-// no pictures, no files read.
+// no pictures, no files read. Built as picture_floor, its picture area also shows the
+// editor's placeholder as the build keeps it, already at its drawn size: the floor for a
+// window that shows a picture without scaling it.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,9 +13,16 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTreeView>
+
+#ifdef VESTORA_FLOOR_PICTURE
+#include "shell/picturescaling.h"
+
+#include <QFile>
+#endif
 
 namespace {
 
@@ -21,6 +30,29 @@ constexpr int kListMaximums[] = {255, 10, 75, 15, 15, 15, 15, 15, 15,
                                  15,  15, 1,  15, 15, 15, 15, 15, 15};
 constexpr int kColourRows = 7;
 constexpr int kLines = 7;
+
+#ifdef VESTORA_FLOOR_PICTURE
+class Picture : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (image_.isNull()) {
+            QFile raw(QStringLiteral(":/floor/placeholder.png.400x400"));
+            if (raw.open(QIODevice::ReadOnly)) {
+                image_ = vestora::pictureFromRaw(raw.readAll());
+            }
+        }
+        QPainter(this).drawImage(0, 0, image_);
+    }
+
+private:
+    QImage image_;
+};
+#else
+using Picture = QWidget;
+#endif
 
 void addRows(QWidget* panel) {
     int top = 24;
@@ -67,7 +99,7 @@ int main(int argc, char** argv) {
     auto* tree = new QTreeView(client);
     tree->setGeometry(0, 0, 265, 625);
     tree->hide();
-    (new QWidget(client))->setGeometry(296, 0, 400, 400);
+    (new Picture(client))->setGeometry(296, 0, 400, 400);
     (new QPushButton(QStringLiteral("Save"), client))->setGeometry(432, 400, 129, 25);
     auto* frame = new QGroupBox(client);
     frame->setGeometry(280, 432, 417, 177);

@@ -2,7 +2,7 @@
 # Builds the benchmarks in release mode into build-bench/ and runs them all:
 #   bench/run.sh                 everything (about ten minutes; the first run also makes the
 #                                data folders, about 1.3 GB in build-bench/data)
-#   bench/run.sh kitfile|window|check|startup    one of them
+#   bench/run.sh kitfile|window|check|startup|stall    one of them
 # Start-up runs on a virtual X display when xvfb-run is there, else on Qt's offscreen one.
 # RUNS sets the start-up runs per program (default 21); VESTORA_BENCH_DATA the data folders'
 # place.
@@ -13,7 +13,7 @@ build=build-bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESTORA_BUILD_BENCHMARKS=ON \
     -DVESTORA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target kitfile_bench window_bench check_bench startup_timer \
-    minimal_window vestora make_data_folder >/dev/null
+    minimal_window picture_floor stall_bench vestora make_data_folder >/dev/null
 export VESTORA_BENCH_DATA=${VESTORA_BENCH_DATA:-$(pwd)/$build/data}
 mkdir -p "$VESTORA_BENCH_DATA"
 
@@ -43,12 +43,22 @@ if [ "$what" = all ] || [ "$what" = startup ]; then
         { "$build/tools/make_data_folder" "$data" --teams 2500 && touch "$data/.complete"; }
     printf "\r\n'%s/'\r\n" "$data" >"$work/recorded/setting.ini"
     timer="$build/bench/startup_timer ${RUNS:-21} editor=$work/installed/vestora
-        editor-with-10000-kits=$work/recorded/vestora minimal-window=$build/bench/minimal_window"
+        editor-with-10000-kits=$work/recorded/vestora -- minimal-window=$build/bench/minimal_window
+        picture-floor=$build/bench/picture_floor"
     if command -v xvfb-run >/dev/null; then
         # shellcheck disable=SC2086
         xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" $timer 2>/dev/null
     else
         # shellcheck disable=SC2086
         QT_QPA_PLATFORM=offscreen $timer 2>/dev/null
+    fi
+fi
+if [ "$what" = all ] || [ "$what" = stall ]; then
+    echo "== Longest stall of the window during slow cases"
+    if command -v xvfb-run >/dev/null; then
+        xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
+            "$build/bench/stall_bench" 2>/dev/null
+    else
+        QT_QPA_PLATFORM=offscreen "$build/bench/stall_bench" 2>/dev/null
     fi
 fi

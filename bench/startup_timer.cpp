@@ -1,10 +1,10 @@
 // Times programs from process start to their main window shown, and reads their peak memory
 // up to that moment:
-//   startup_timer RUNS [NAME=]PROGRAM [[NAME=]PROGRAM...]
-// Each program runs RUNS times, the programs taking turns, with the start-up probe preloaded
-// (it ends a program once its first window has painted). Prints each program's median time
-// and peak resident memory, its widgets by kind, and the ratio of each program's median time
-// to the last program's.
+//   startup_timer RUNS [NAME=]PROGRAM... [-- [NAME=]FLOOR...]
+// Each program runs RUNS times, all taking turns, with the start-up probe preloaded (it ends
+// a program once its first window has painted). Prints each one's median time and peak
+// resident memory and its widgets by kind, then the ratios of each program's median time and
+// peak memory to each floor's (to the last program's when no floor is named).
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -81,14 +81,19 @@ double median(std::vector<double> values) {
 
 int timePrograms(int argc, char** argv) {
     if (argc < 3 || std::atoi(argv[1]) < 1) {
-        std::fputs("usage: startup_timer RUNS [NAME=]PROGRAM [[NAME=]PROGRAM...]\n", stderr);
+        std::fputs("usage: startup_timer RUNS [NAME=]PROGRAM... [-- [NAME=]FLOOR...]\n", stderr);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
     std::vector<std::string> names;
     std::vector<std::string> programs;
+    std::size_t firstFloor = 0;
     for (int i = 2; i < argc; ++i) {
         const std::string argument = argv[i];
+        if (argument == "--") {
+            firstFloor = programs.size();
+            continue;
+        }
         const auto equals = argument.find('=');
         names.push_back(argument.substr(0, equals));
         programs.push_back(equals == std::string::npos ? argument : argument.substr(equals + 1));
@@ -103,7 +108,11 @@ int timePrograms(int argc, char** argv) {
             results[p].push_back(run);
         }
     }
+    if (firstFloor == 0 || firstFloor >= programs.size()) {
+        firstFloor = programs.size() - 1;
+    }
     std::vector<double> medians;
+    std::vector<double> peakMedians;
     for (std::size_t p = 0; p < programs.size(); ++p) {
         std::vector<double> times;
         std::vector<double> peaks;
@@ -112,6 +121,7 @@ int timePrograms(int argc, char** argv) {
             peaks.push_back(run.peakMegabytes);
         }
         medians.push_back(median(times));
+        peakMedians.push_back(median(peaks));
         std::printf("%s\n  shown after %.1f ms (median of %d, %.1f to %.1f), peak memory %.1f MB\n"
                     "  widgets: %s\n",
                     names[p].c_str(), medians.back(), runs,
@@ -119,9 +129,12 @@ int timePrograms(int argc, char** argv) {
                     *std::max_element(times.begin(), times.end()), median(peaks),
                     results[p].front().kinds.c_str());
     }
-    for (std::size_t p = 0; p + 1 < programs.size(); ++p) {
-        std::printf("start-up ratio %s / %s = %.2f (aim <= 1.3)\n", names[p].c_str(),
-                    names.back().c_str(), medians[p] / medians.back());
+    for (std::size_t p = 0; p < firstFloor; ++p) {
+        for (std::size_t floor = firstFloor; floor < programs.size(); ++floor) {
+            std::printf("%s / %s: time %.2f, peak memory %.2f (aim <= 1.15)\n", names[p].c_str(),
+                        names[floor].c_str(), medians[p] / medians[floor],
+                        peakMedians[p] / peakMedians[floor]);
+        }
     }
     return 0;
 }

@@ -1,8 +1,9 @@
 // Selecting a kit folder in the window (offscreen) in data folders of 100, 10,000 and 50,000
 // kit folders. "handler" is the selection handler alone (the kit loader run by the tree's
-// folderSelected); "click" is the whole selection as a click makes it: the tree finds the
-// folder, opens its parents, scrolls to it, selects it and runs the handler. Between two
-// selections the event loop runs, untimed, as it would between two clicks.
+// folderSelected, until the kit is in the editors: the folder is read on a thread of its own
+// meanwhile); "click" is the whole selection as a click makes it: the tree finds the folder,
+// opens its parents, scrolls to it, selects it and loads the kit. Between two selections the
+// event loop runs, untimed, as it would between two clicks.
 //
 // The data folders are made once by the sample data generator and kept in
 // $VESTORA_BENCH_DATA (default: bench-data/ in the current folder); 50,000 kit folders take
@@ -89,11 +90,13 @@ public:
     explicit WindowOnDataFolder(const QString& dataFolder) : form_(portable_.path()) {
         form_.show();
         FolderTree& folderTree = form_.folderTree();
+        // The tree makes its model when first rooted; the listing is reported through the
+        // event loop, so it cannot come before the connection.
+        folderTree.setRootFolder(dataFolder);
         auto* model = qobject_cast<QFileSystemModel*>(folderTree.model());
         bool loaded = false;
         const auto connection = QObject::connect(model, &QFileSystemModel::directoryLoaded, &form_,
                                                  [&loaded](const QString&) { loaded = true; });
-        folderTree.setRootFolder(dataFolder);
         folderTree.show();
         QElapsedTimer waited;
         waited.start();
@@ -134,6 +137,7 @@ public:
     }
 
     [[nodiscard]] FolderTree& tree() { return form_.folderTree(); }
+    [[nodiscard]] const Form1& form() const { return form_; }
 
     // Runs the event loop until it has had nothing to do for a while.
     static void settle() {
@@ -187,6 +191,7 @@ int runBenchmarks(int argc, char** argv) {
                     const QString& folder = sample[next++ % sample.size()];
                     const auto start = Clock::now();
                     emit window->tree().folderSelected(folder);
+                    waitForKitLoad(window->form());
                     state.SetIterationTime(secondsSince(start));
                     QApplication::processEvents();
                 }
@@ -198,6 +203,7 @@ int runBenchmarks(int argc, char** argv) {
                     const QString& folder = sample[next++ % sample.size()];
                     const auto start = Clock::now();
                     window->tree().selectFolder(folder);
+                    waitForKitLoad(window->form());
                     state.SetIterationTime(secondsSince(start));
                     WindowOnDataFolder::settle();
                 }

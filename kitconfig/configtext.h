@@ -17,6 +17,8 @@ inline constexpr std::string_view kConfigurationHeader = "# Config > Vestora v0.
 
 // The name of a kit folder's kit file, and of the save template in the work folder.
 inline constexpr char kKitFileName[] = "config.txt";
+// Both hold a few hundred bytes; a file past this size is not one of them and is not read.
+inline constexpr std::size_t kKitFileMaxBytes = 1024 * 1024;
 
 // The header line, then CR LF and each field in turn; no line end after the last field.
 // Callers keep their previous configuration text when a kit file yields no field.

@@ -3,11 +3,15 @@
 // back. Works on 8-bit text; no files are touched here.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace vestora {
+
+// setting.ini holds one folder name; a file past this size is not one and is not read.
+inline constexpr std::size_t kSettingsFileMaxBytes = 64 * 1024;
 
 // The settings text of a settings file holding fileBytes: CR LF before each item, no line end
 // after the last. Items come from the field reader, except that the line holding the file's

@@ -4,6 +4,7 @@
 #include "fields/ui/colorpicker.h"
 #include "fields/ui/fieldmark.h"
 #include "fields/ui/fieldpanel.h"
+#include "kitconfig/ui/kitloader.h"
 #include "settings/ui/datafolder.h"
 #include "settings/ui/foldertree.h"
 #include "shell/eightbit.h"
@@ -54,6 +55,29 @@ const QByteArray kKitFile = "# home kit; collar colour from the away kit\n"
                             "shirt.color3 = 333333\nshort.color = 444444\n"
                             "socks.color = 555555\nteam.color1 = 00ff00\nteam.color2 = 777777\n";
 
+// Waits until the tree's model shows folder as a row of its parent. The model lists folders
+// on a thread of its own; a listing taken just before a kit folder was made and arriving
+// after that folder was selected drops the selection. Once a listing that holds the folder
+// has arrived, no older one can follow it.
+void waitUntilListed(const FolderTree& tree, const QString& folder) {
+    auto* model = qobject_cast<QFileSystemModel*>(tree.model());
+    const QFileInfo info(folder);
+    const auto listed = [&] {
+        const QModelIndex parent = model->index(info.path());
+        // A folder deeper than the tree has shown is listed only when asked for.
+        if (model->canFetchMore(parent)) {
+            model->fetchMore(parent);
+        }
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            if (model->fileName(model->index(row, 0, parent)) == info.fileName()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(listed, 10000)) << folder.toStdString();
+}
+
 class KitWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -79,9 +103,21 @@ protected:
         return folder;
     }
 
+    // Selects folder and waits until its kit is loaded.
     void select(const QString& folder) {
+        auto* loader = window_->findChild<KitLoader*>();
+        waitUntilListed(window_->folderTree(), folder);
+        QSignalSpy loaded(loader, &KitLoader::loaded);
         window_->folderTree().selectFolder(folder);
         ASSERT_EQ(window_->folderTree().selectedFolder(), folder);
+        if (loader->isLoading()) {
+            ASSERT_TRUE(loaded.wait(20000));
+        }
+    }
+    // Waits until the kit the user just chose is loaded: it is read beside the window.
+    void waitForLoad() {
+        const auto* loader = window_->findChild<KitLoader*>();
+        ASSERT_TRUE(QTest::qWaitFor([loader] { return !loader->isLoading(); }, 20000));
     }
     void save() { window_->findChild<QPushButton*>(QStringLiteral("PushButton1"))->click(); }
     [[nodiscard]] QString status() const { return window_->statusLine().message(); }
@@ -396,6 +432,7 @@ TEST_F(LoadedKitWindow, AFolderLeftSelectedByTheTreeLoadsWhenClicked) {
     const QRect row = tree.visualRect(model->index(kits_[2]));
     ASSERT_TRUE(row.isValid());
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, row.center());
+    waitForLoad();
     EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("12"));
     EXPECT_EQ(status(), QStringLiteral("kit2: 2 of 25 settings read; 23 kept from before"));
 }
@@ -405,11 +442,13 @@ TEST_F(LoadedKitWindow, ClicksAndKeysInTheTreeLoad) {
     auto* model = qobject_cast<QFileSystemModel*>(tree.model());
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
                       tree.visualRect(model->index(kits_[0])).center());
+    waitForLoad();
     EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("10"));
     // The tree sorts its folders by name shortly after listing them.
     QTRY_COMPARE(model->filePath(tree.indexBelow(model->index(kits_[0]))), kits_[1]);
     tree.setFocus();
     QTest::keyClick(&tree, Qt::Key_Down);
+    waitForLoad();
     EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("11"));
     save();
     EXPECT_EQ(fileBytes(kits_[1] + QStringLiteral("/config.txt")).count("collar = 11\r\n"), 1);

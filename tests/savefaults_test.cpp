@@ -2,6 +2,7 @@
 // makes the disk fail under the kit folder or the base folder: the old file stays whole, no
 // temporary file is left and the message names the file.
 #include "app/form1.h"
+#include "kitconfig/ui/kitloader.h"
 #include "settings/ui/datafolder.h"
 #include "settings/ui/foldertree.h"
 #include "shell/errorreporter.h"
@@ -81,6 +82,16 @@ protected:
                QStringLiteral(": ") + QLatin1String(GetParam().reason);
     }
 
+    // Selects the kit folder and waits until it is loaded: it is read beside the window.
+    void selectKit(Form1& form) const {
+        auto* loader = form.findChild<KitLoader*>();
+        QSignalSpy loaded(loader, &KitLoader::loaded);
+        form.folderTree().selectFolder(kit());
+        if (loader->isLoading()) {
+            ASSERT_TRUE(loaded.wait(20000));
+        }
+    }
+
     QTemporaryDir dir_;
     QString root_;
     QStringList messages_;
@@ -90,7 +101,7 @@ protected:
 TEST_P(FailingDisk, SaveChangedKeepsTheKitFileAndItsValues) {
     const auto form = start();
     ASSERT_EQ(form->folderTree().rootFolder(), gdb());
-    form->folderTree().selectFolder(kit());
+    selectKit(*form);
     auto* collar = form->findChild<QComboBox*>(QStringLiteral("ComboBox8"));
     ASSERT_EQ(collar->currentText(), QStringLiteral("75"));
     collar->setCurrentIndex(12);
@@ -104,7 +115,7 @@ TEST_P(FailingDisk, SaveChangedKeepsTheKitFileAndItsValues) {
 
     // The kit still loads with its own values, at the next start as now.
     const auto next = start();
-    next->folderTree().selectFolder(kit());
+    selectKit(*next);
     EXPECT_EQ(next->findChild<QComboBox*>(QStringLiteral("ComboBox8"))->currentText(),
               QStringLiteral("75"));
 }

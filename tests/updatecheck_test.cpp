@@ -1,19 +1,30 @@
 #include "update/ui/updatecheck.h"
 
+#include "about/ui/aboutcommand.h"
+#include "about/ui/dialog1.h"
 #include "app/form1.h"
 #include "httptestserver.h"
 #include "shell/urlopener.h"
+#include "stallmeter.h"
 #include "update/ui/dialog.h"
 
 #include <QAction>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace vestora {
@@ -40,6 +51,20 @@ QPushButton* button(const UpdateCheck& check, const char* name) {
     return check.window()->findChild<QPushButton*>(QLatin1String(name));
 }
 
+// The fetch module is where the build left it, not beside the test.
+class FetchModuleOfTheBuild : public ::testing::Environment {
+public:
+    void SetUp() override { replaceFetchModulePath(QStringLiteral(VESTORA_FETCH_MODULE)); }
+};
+const auto* const kFetchModule = ::testing::AddGlobalTestEnvironment(new FetchModuleOfTheBuild);
+
+// Runs a check and turns the event loop until the update window shows its text.
+void checkAndWait(UpdateCheck& check) {
+    QSignalSpy finished(&check, &UpdateCheck::finished);
+    check.run();
+    ASSERT_TRUE(finished.wait(20000));
+}
+
 void discardDeleted() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -64,7 +89,7 @@ TEST_F(UpdateWindowTest, ShowsTheTextAsItArrivedAndLiterally) {
     for (const Case& c : cases) {
         HttpTestServer server(HttpTestServer::answering(c.body));
         UpdateCheck check(&mainWindow, QString::fromStdString(server.url("/Apps/Vestora.txt")));
-        check.run();
+        checkAndWait(check);
         ASSERT_NE(check.window(), nullptr);
         EXPECT_EQ(caption(check), c.caption) << c.what;
         EXPECT_EQ(check.window()->findChild<QLabel*>(QStringLiteral("Label1"))->textFormat(),
@@ -77,7 +102,7 @@ TEST_F(UpdateWindowTest, UnreachableServerGivesThePrefixAlone) {
     UpdateCheck check(
         &mainWindow,
         QStringLiteral("http://127.0.0.1:%1/Apps/Vestora.txt").arg(test::closedPort()));
-    check.run();
+    checkAndWait(check);
     EXPECT_EQ(caption(check), QStringLiteral("Lastet Version : "));
     EXPECT_TRUE(check.window()->isVisible());
 }
@@ -85,9 +110,9 @@ TEST_F(UpdateWindowTest, UnreachableServerGivesThePrefixAlone) {
 TEST_F(UpdateWindowTest, EachCheckFetchesAnewIntoOneWindow) {
     HttpTestServer server(inTurn({"0.3", "0.4"}));
     UpdateCheck check(&mainWindow, QString::fromStdString(server.url("/Apps/Vestora.txt")));
-    check.run();
+    checkAndWait(check);
     Dialog* first = check.window();
-    check.run();
+    checkAndWait(check);
     EXPECT_EQ(check.window(), first);
     EXPECT_EQ(mainWindow.findChildren<Dialog*>().size(), 1);
     EXPECT_EQ(caption(check), QStringLiteral("Lastet Version : 0.4"));
@@ -97,7 +122,7 @@ TEST_F(UpdateWindowTest, EachCheckFetchesAnewIntoOneWindow) {
 TEST_F(UpdateWindowTest, CloseHidesAndTheNextCheckShowsItWhereItWas) {
     HttpTestServer server(inTurn({"0.3", "0.4"}));
     UpdateCheck check(&mainWindow, QString::fromStdString(server.url("/Apps/Vestora.txt")));
-    check.run();
+    checkAndWait(check);
     Dialog* window = check.window();
     window->move(window->pos() + QPoint(37, 21)); // as if the user dragged it
     const QPoint place = window->pos();
@@ -107,7 +132,7 @@ TEST_F(UpdateWindowTest, CloseHidesAndTheNextCheckShowsItWhereItWas) {
     discardDeleted();
     ASSERT_EQ(check.window(), window);
 
-    check.run();
+    checkAndWait(check);
     EXPECT_EQ(check.window(), window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->pos(), place);
@@ -123,7 +148,7 @@ TEST_F(UpdateWindowTest, DownloadOpensTheDownloadPageAndKeepsTheWindow) {
     HttpTestServer server(HttpTestServer::answering("0.3"));
     const QUrl page(QStringLiteral("http://downloads.example.net/vestora"));
     UpdateCheck check(&mainWindow, QString::fromStdString(server.url("/Apps/Vestora.txt")), page);
-    check.run();
+    checkAndWait(check);
     QTest::mouseClick(button(check, "PushButton1"), Qt::LeftButton);
     replaceUrlOpener(previous);
 
@@ -140,13 +165,146 @@ TEST(UpdateMenuCommand, ChecksFromTheMainWindow) {
     ASSERT_NE(check, nullptr);
     check->setUpdateAddress(QString::fromStdString(server.url("/Apps/Vestora.txt")));
     auto* update = form.findChild<QAction*>(QStringLiteral("Update"));
+    QSignalSpy finished(check, &UpdateCheck::finished);
     update->trigger();
+    ASSERT_TRUE(finished.wait(20000));
     update->trigger();
+    ASSERT_TRUE(finished.wait(20000));
     const auto windows = form.findChildren<Dialog*>(QStringLiteral("Dialog"));
     ASSERT_EQ(windows.size(), 1);
     EXPECT_TRUE(windows[0]->isVisible());
     EXPECT_EQ(windows[0]->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
               QStringLiteral("Lastet Version : 0.4"));
+}
+
+// A server that takes the request and answers only when the test opens the gate (or after
+// 15 s, so a failing test cannot hang).
+class Gate {
+public:
+    void open() {
+        {
+            const std::lock_guard lock(mutex_);
+            open_ = true;
+        }
+        opened_.notify_all();
+    }
+    void wait() {
+        std::unique_lock lock(mutex_);
+        opened_.wait_for(lock, std::chrono::seconds(15), [this] { return open_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool open_ = false;
+};
+
+HttpTestServer::Handler answeringAfter(const std::shared_ptr<Gate>& gate, std::string body) {
+    return [gate, body = std::move(body)](const std::string&) {
+        gate->wait();
+        return CannedResponse{{httpResponse(200, body)}};
+    };
+}
+
+// Turns the event loop until the server holds a request, at most 10 s.
+bool waitForRequest(const HttpTestServer& server) {
+    for (int i = 0; i < 1000 && server.requests().empty(); ++i) {
+        QTest::qWait(10);
+    }
+    return !server.requests().empty();
+}
+
+struct StalledServer : ::testing::Test {
+    void SetUp() override {
+        ASSERT_TRUE(base.isValid());
+        form = std::make_unique<Form1>(base.path());
+        form->updateCheck().setUpdateAddress(
+            QString::fromStdString(server.url("/Apps/Vestora.txt")));
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void TearDown() override {
+        gate->open();
+        if (form && form->updateCheck().isRunning()) {
+            QSignalSpy finished(&form->updateCheck(), &UpdateCheck::finished);
+            EXPECT_TRUE(finished.wait(20000));
+        }
+    }
+
+    void pressCtrlU() { QTest::keyClick(form.get(), Qt::Key_U, Qt::ControlModifier); }
+
+    QTemporaryDir base;
+    std::shared_ptr<Gate> gate = std::make_shared<Gate>();
+    HttpTestServer server{answeringAfter(gate, "0.3\r\n")};
+    std::unique_ptr<Form1> form;
+};
+
+TEST_F(StalledServer, WindowKeepsAnsweringAndASecondCheckDoesNothing) {
+    test::StallMeter meter;
+    meter.start();
+    pressCtrlU();
+    ASSERT_TRUE(waitForRequest(server));
+    EXPECT_TRUE(form->updateCheck().isRunning());
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    EXPECT_FALSE(form->findChild<QAction*>(QStringLiteral("Update"))->isEnabled());
+
+    pressCtrlU();
+    form->findChild<QAction*>(QStringLiteral("Update"))->trigger();
+    form->updateCheck().run();
+    // Everything else still works while the server keeps silent.
+    form->findChild<QAction*>(QStringLiteral("About"))->trigger();
+    QTest::qWait(300);
+    ASSERT_NE(form->aboutCommand().window(), nullptr);
+    EXPECT_TRUE(form->aboutCommand().window()->isVisible());
+    EXPECT_EQ(form->updateCheck().window(), nullptr);
+    const int ticksWhileStalled = meter.ticks();
+    EXPECT_GT(ticksWhileStalled, 0);
+
+    QSignalSpy finished(&form->updateCheck(), &UpdateCheck::finished);
+    gate->open();
+    ASSERT_TRUE(finished.wait(20000));
+    meter.stop();
+    EXPECT_EQ(finished.size(), 1);
+    EXPECT_EQ(server.requests().size(), 1u);
+    ASSERT_NE(form->updateCheck().window(), nullptr);
+    EXPECT_EQ(caption(form->updateCheck()), QStringLiteral("Lastet Version : 0.3\r\n"));
+    EXPECT_TRUE(form->updateCheck().window()->isVisible());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("Update"))->isEnabled());
+    RecordProperty("longest_stall_ms", std::to_string(meter.longestStallMs()));
+    RecordProperty("ticks_while_stalled", ticksWhileStalled);
+}
+
+TEST_F(StalledServer, ClosingTheWindowDuringACheckWaitsForNothing) {
+    pressCtrlU();
+    ASSERT_TRUE(waitForRequest(server));
+    // The check goes with its window at once although the server still holds the fetch;
+    // the fetch ends later on its own and finds nobody to hand its text to.
+    form.reset();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    gate->open();
+    QTest::qWait(500);
+}
+
+TEST(ClosingDuringACheck, TheProgramEndsWhileTheServerStillHoldsTheFetch) {
+    // The server answers after 15 s at the earliest; the program must be gone long before.
+    auto gate = std::make_shared<Gate>();
+    HttpTestServer server(answeringAfter(gate, "0.3"));
+    QProcess program;
+    program.setProgram(QStringLiteral(VESTORA_CLOSE_DURING_CHECK));
+    program.setArguments({QString::fromStdString(server.url("/Apps/Vestora.txt")),
+                          QStringLiteral(VESTORA_FETCH_MODULE)});
+    program.start();
+    ASSERT_TRUE(program.waitForStarted(10000));
+    ASSERT_TRUE(waitForRequest(server));
+    program.write("close\n");
+    const bool ended = program.waitForFinished(10000);
+    gate->open();
+    ASSERT_TRUE(ended) << "the program waited for the fetch";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
 }
 
 TEST(UpdateAddress, IsTheFixedPathOnTheConfiguredHost) {

@@ -10,9 +10,29 @@
 #include "shell/wholefile.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QWidget>
 
+#include <array>
+#include <optional>
+
 namespace vestora {
+
+// A load: what the window held when it started, and what the read of the folder made of
+// it, ready to be applied on the window's thread. Even finding the keys in a large kit file
+// takes long enough to be felt, so the editors' texts and marks are worked out here too.
+struct KitLoader::FolderRead {
+    std::uint64_t number = 0;
+    QString folder;
+    std::string configuration; // For1: as it was, then as the kit file makes it
+    EditorTexts startTexts;    // the editors' texts at the start
+    std::string fileNames;     // For2
+    EditorTexts texts;         // the editors' texts after the load
+    std::array<std::string, kKitFieldCount> notes; // what the load report says of each field
+    QString summary;                               // what the load did, for the status line
+    QString failure; // the report, when the kit file could not be read
+};
 
 KitLoader::KitLoader(TextStores& stores, KitEditors& editors, LoadedKit& loadedKit,
                      QWidget* dialogParent)
@@ -20,47 +40,88 @@ KitLoader::KitLoader(TextStores& stores, KitEditors& editors, LoadedKit& loadedK
       dialogParent_(dialogParent) {}
 
 void KitLoader::load(const QString& folder) {
-    const QDir dir(folder);
-    const QStringList names = dir.entryList(QDir::Files, QDir::Unsorted);
-    stores_.For2.clear();
-    for (const QString& name : names) {
-        stores_.For2 += toEightBit(name);
+    const std::uint64_t number = ++latest_;
+    if (!loading_) {
+        loading_ = true;
+        emit loadingChanged(true);
+    }
+    FolderRead start{number, folder, stores_.For1, editors_.texts(), {}, {}, {}, {}, {}};
+    const bool started = reads_.run(
+        [read = start]() mutable {
+            readFolder(read);
+            return std::move(read);
+        },
+        [this](FolderRead read) { apply(std::move(read)); });
+    if (!started) {
+        readFolder(start);
+        apply(std::move(start));
+    }
+}
+
+// Runs on a thread of its own: touches no widget and no store.
+void KitLoader::readFolder(FolderRead& read) {
+    const QString kitFileName = QString::fromLatin1(kKitFileName);
+    bool kitFileListed = false;
+    for (QDirIterator it(read.folder, QDir::Files); it.hasNext();) {
+        it.next();
+        const QString name = it.fileName();
+        read.fileNames += toEightBit(name);
+        kitFileListed = kitFileListed || name == kitFileName;
     }
 
-    const QString kitFileName = QString::fromLatin1(kKitFileName);
     // The report on a folder without a kit file finds nothing: every editor keeps its value.
     std::string kitFile;
-    QString summary = QStringLiteral("no config.txt; values kept from the last kit read");
-    if (names.contains(kitFileName, Qt::CaseSensitive)) {
-        const QString path = dir.filePath(kitFileName);
+    read.summary = QStringLiteral("no config.txt; values kept from the last kit read");
+    const QString path = QDir(read.folder).filePath(kitFileName);
+    // The listing holds files only; a folder, pipe or device named like the kit file is
+    // reported rather than passed over.
+    if (const QFileInfo other(path); kitFileListed || (other.exists() && !other.isFile())) {
         QString reason;
-        std::optional<std::string> bytes = readWholeFile(path, &reason);
+        std::optional<std::string> bytes = readWholeFile(path, kKitFileMaxBytes, &reason);
         if (!bytes) {
-            loadedKit_.loadFailed(folder);
-            reportError(dialogParent_, QStringLiteral("Could not read %1: %2")
-                                           .arg(QDir::toNativeSeparators(path), reason));
+            read.failure =
+                QStringLiteral("Could not read %1: %2").arg(QDir::toNativeSeparators(path), reason);
             return;
         }
         if (std::optional<std::string> configuration = configurationTextFromFile(*bytes)) {
-            stores_.For1 = std::move(*configuration);
+            read.configuration = std::move(*configuration);
             kitFile = std::move(*bytes);
         } else {
-            summary = QStringLiteral("config.txt holds no setting; values kept from the last kit "
-                                     "read");
+            read.summary =
+                QStringLiteral("config.txt holds no setting; values kept from the last kit read");
         }
     }
-
-    editors_.setTexts(loadedEditorTexts(stores_.For1, editors_.texts()));
+    read.texts = loadedEditorTexts(read.configuration, read.startTexts);
     const LoadReport report = loadReport(kitFile);
-    std::array<std::string, kKitFieldCount> notes;
     for (std::size_t i = 0; i < kKitFieldCount; ++i) {
-        notes[i] = fieldNote(kKitFields[i], report.fields[i]);
+        read.notes[i] = fieldNote(kKitFields[i], report.fields[i]);
     }
-    editors_.setNotes(notes);
     if (!kitFile.empty()) {
-        summary = fromEightBit(loadSummary(report));
+        read.summary = fromEightBit(loadSummary(report));
     }
-    loadedKit_.loaded(folder, summary);
+}
+
+void KitLoader::apply(FolderRead read) {
+    if (read.number != latest_) {
+        return; // another folder was selected since
+    }
+    loading_ = false;
+    emit loadingChanged(false);
+    stores_.For2 = std::move(read.fileNames);
+    if (!read.failure.isEmpty()) {
+        loadedKit_.loadFailed(read.folder);
+        reportError(dialogParent_, read.failure);
+    } else {
+        stores_.For1 = std::move(read.configuration);
+        // An edit made while the folder was read counts: the texts are worked out anew.
+        EditorTexts current = editors_.texts();
+        editors_.setTexts(current == read.startTexts
+                              ? read.texts
+                              : loadedEditorTexts(stores_.For1, std::move(current)));
+        editors_.setNotes(read.notes);
+        loadedKit_.loaded(read.folder, read.summary);
+    }
+    emit loaded();
 }
 
 } // namespace vestora

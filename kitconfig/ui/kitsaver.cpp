@@ -40,7 +40,8 @@ void KitSaver::save() {
 
     const QString templatePath = templateFolder_ + kitFileName;
     QString reason;
-    const std::optional<std::string> templateBytes = readWholeFile(templatePath, &reason);
+    const std::optional<std::string> templateBytes =
+        readWholeFile(templatePath, kKitFileMaxBytes, &reason);
     if (!templateBytes) {
         reportError(dialogParent_,
                     QStringLiteral("Nothing was saved: could not read the save template %1: %2")
@@ -61,7 +62,7 @@ void KitSaver::save() {
     // read; whatever else stands in its place (a FIFO would never end) the write refuses.
     std::string oldKitFile;
     if (QFileInfo(path).isFile()) {
-        std::optional<std::string> old = readWholeFile(path, &reason);
+        std::optional<std::string> old = readWholeFile(path, kKitFileMaxBytes, &reason);
         if (!old) {
             reportError(dialogParent_, QStringLiteral("Nothing was saved: could not read %1 to "
                                                       "keep its other lines: %2")

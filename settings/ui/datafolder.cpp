@@ -37,8 +37,15 @@ QString DataFolder::settingsFile() const {
 }
 
 void DataFolder::restore() {
-    const std::optional<std::string> bytes = readWholeFile(settingsFile());
+    QString reason;
+    const std::optional<std::string> bytes =
+        readWholeFile(settingsFile(), kSettingsFileMaxBytes, &reason);
     if (!bytes) {
+        // A missing file only means that no folder was chosen yet.
+        if (const QFileInfo file(settingsFile()); file.exists() || file.isSymLink()) {
+            status_.showMessage(QStringLiteral("No data folder shown: could not read %1: %2")
+                                    .arg(QDir::toNativeSeparators(settingsFile()), reason));
+        }
         return;
     }
     stores_.For3 = settingsTextFromFile(*bytes);

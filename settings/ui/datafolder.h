@@ -24,8 +24,8 @@ public:
         std::function<QString(QWidget* parent, const QString& title, const QString& startFolder)>;
 
     // Works on the settings text For3 and the tree; setting.ini lies in baseFolder (which
-    // ends in a separator). Reports go to dialogParent, which owns it; what needs no answer
-    // goes to the status line.
+    // ends in a separator). Why the tree stays hidden at start, and what else needs no
+    // answer, goes to status; reports go to dialogParent, which owns it.
     DataFolder(TextStores& stores, FolderTree& tree, StatusLine& status, QString baseFolder,
                QWidget* dialogParent);
 
@@ -33,10 +33,12 @@ public:
     void setFolderBrowser(FolderBrowser browser);
 
     // The start-up step: reads setting.ini into For3 and, unless it records
-    // no data folder, roots the tree there and shows it. A missing or unreadable file leaves
-    // the tree hidden, without a message. A recorded folder that is not an existing folder
-    // (a drive unplugged, a folder renamed) leaves the tree hidden too, and the status line
-    // names it and says how to choose one, so the user never browses the whole disk for it.
+    // no data folder, roots the tree there and shows it. A missing file leaves the tree
+    // hidden, without a message; one that cannot be read (a pipe, device or folder in its
+    // place, one larger than kSettingsFileMaxBytes, a read error) leaves it hidden and the
+    // status line names the file and the reason. A recorded folder that is not an existing
+    // folder (a drive unplugged, a folder renamed) leaves the tree hidden too, and the status
+    // line names it and says how to choose one, so the user never browses the whole disk.
     void restore();
 
     // "Open GDB": the browser starts in the data folder (or where the missing one was); a

@@ -38,25 +38,14 @@ private:
 
 } // namespace
 
-FolderTree::FolderTree(QWidget* parent) : QTreeView(parent), model_(new QFileSystemModel(this)) {
-    model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    model_->setReadOnly(true);
-    setModel(model_);
-    for (int column = 1; column < model_->columnCount(); ++column) {
-        hideColumn(column);
-    }
+FolderTree::FolderTree(QWidget* parent) : QTreeView(parent) {
     header()->hide();
-    // Folders nested deeper than the tree is wide stay reachable: the one column takes the
-    // width of what it shows and the tree scrolls sideways to it.
     header()->setStretchLastSection(false);
-    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setRootIsDecorated(true);
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &FolderTree::currentFolderChanged);
 }
 
 void FolderTree::currentFolderChanged(const QModelIndex& current) {
@@ -93,6 +82,22 @@ bool FolderTree::viewportEvent(QEvent* event) {
 }
 
 void FolderTree::setRootFolder(const QString& path) {
+    if (!model_) {
+        // Made on first use: a model without a root still looks up icons for the file
+        // system's root, which took a fifth of the start-up while no tree was shown.
+        model_ = new QFileSystemModel(this);
+        model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+        model_->setReadOnly(true);
+        setModel(model_);
+        for (int column = 1; column < model_->columnCount(); ++column) {
+            hideColumn(column);
+        }
+        // Folders nested deeper than the tree is wide stay reachable: the one column takes
+        // the width of what it shows and the tree scrolls sideways to it.
+        header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+                &FolderTree::currentFolderChanged);
+    }
     selectionModel()->clear();
     rootFolder_ = path;
     model_->setRootPath(path);
@@ -134,6 +139,9 @@ void FolderTree::resizeEvent(QResizeEvent* event) {
 }
 
 void FolderTree::selectFolder(const QString& path) {
+    if (!model_) {
+        return;
+    }
     const QModelIndex index = model_->index(path);
     if (index.isValid()) {
         const Within input(userInput_, 1);

@@ -14,8 +14,8 @@ class FolderTree : public QTreeView {
 public:
     explicit FolderTree(QWidget* parent = nullptr);
 
-    // Roots the tree at path with no folder selected, and raises rootFolderChanged.
-    // rootFolder() gives back the text exactly as set.
+    // Roots the tree at path with no folder selected, and raises rootFolderChanged; the
+    // tree lists nothing before. rootFolder() gives back the text exactly as set.
     void setRootFolder(const QString& path);
     [[nodiscard]] const QString& rootFolder() const { return rootFolder_; }
 
@@ -48,7 +48,7 @@ protected:
 private:
     void currentFolderChanged(const QModelIndex& current);
 
-    QFileSystemModel* model_;
+    QFileSystemModel* model_ = nullptr; // made when the tree is first rooted
     QString rootFolder_;
     // Above zero while the tree handles the user's input, the only time a change of the
     // current folder is the user's choice.

@@ -1,13 +1,41 @@
 #include "update/ui/updatecheck.h"
 
 #include "shell/eightbit.h"
+#include "update/fetchmodule.h"
 #include "update/fetchurltext.h"
 #include "update/ui/dialog.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QWidget>
 
+#include <cstdio>
+
 namespace vestora {
+namespace {
+
+QString& modulePath() {
+    static QString path;
+    return path;
+}
+
+// Runs on the fetch thread. The module stays loaded once loaded; a module that cannot be
+// loaded fetches nothing, as a missing network does, and says why on the error output.
+std::string fetchWithModule(const QString& module, const std::string& url) {
+    QLibrary library(module);
+    const auto entry = reinterpret_cast<FetchModuleEntry>(library.resolve(kFetchModuleEntry));
+    if (!entry) {
+        std::fprintf(stderr, "vestora: no update check: %s\n",
+                     library.errorString().toLocal8Bit().constData());
+        return {};
+    }
+    std::string text(FetchLimits{}.maxBodyBytes, '\0');
+    text.resize(entry(url.c_str(), text.data(), text.size()));
+    return text;
+}
+
+} // namespace
 
 QString configuredUpdateAddress() {
     return QStringLiteral("http://" VESTORA_UPDATE_HOST "/Apps/Vestora.txt");
@@ -17,10 +45,28 @@ QUrl configuredDownloadPage() {
     return QUrl(QStringLiteral(VESTORA_DOWNLOAD_URL));
 }
 
+QString fetchModulePath() {
+    if (modulePath().isEmpty()) {
+        return QCoreApplication::applicationDirPath() +
+               QStringLiteral("/" VESTORA_FETCH_MODULE_NAME);
+    }
+    return modulePath();
+}
+
+QString replaceFetchModulePath(QString path) {
+    return std::exchange(modulePath(), std::move(path));
+}
+
 UpdateCheck::UpdateCheck(QWidget* mainWindow, const QString& updateAddress, QUrl downloadPage)
     : QObject(mainWindow), mainWindow_(mainWindow), updateAddress_(toEightBit(updateAddress)),
       downloadPage_(std::move(downloadPage)) {
     setObjectName(QStringLiteral("UpdateCheck"));
+}
+
+UpdateCheck::~UpdateCheck() {
+    if (running_) {
+        QGuiApplication::restoreOverrideCursor();
+    }
 }
 
 void UpdateCheck::setUpdateAddress(const QString& updateAddress) {
@@ -32,8 +78,23 @@ Dialog* UpdateCheck::window() const {
 }
 
 void UpdateCheck::run() {
+    if (running_) {
+        return;
+    }
+    running_ = true;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::string text = FetchUrlText(updateAddress_);
+    emit runningChanged(true);
+    // The fetch cannot be cancelled; a thread pool would make the program wait for it at
+    // exit for up to the fetch's time bound, a detached thread does not.
+    if (!fetches_.run([module = fetchModulePath(),
+                       address = updateAddress_] { return fetchWithModule(module, address); },
+                      [this](const std::string& text) { show(text); })) {
+        show({}); // no thread to be had: nothing could be fetched
+    }
+}
+
+void UpdateCheck::show(const std::string& text) {
+    running_ = false;
     QGuiApplication::restoreOverrideCursor();
     if (!window_) {
         window_ = new Dialog(downloadPage_, mainWindow_);
@@ -42,6 +103,8 @@ void UpdateCheck::run() {
     window_->show();
     window_->raise();
     window_->activateWindow();
+    emit runningChanged(false);
+    emit finished();
 }
 
 } // namespace vestora

@@ -1,6 +1,8 @@
 // "Check for update": fetch the update text anew, then show it in the one update window.
 #pragma once
 
+#include "shell/detachedjobs.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -19,6 +21,11 @@ class Dialog;
 [[nodiscard]] QString configuredUpdateAddress();
 [[nodiscard]] QUrl configuredDownloadPage();
 
+// The fetch module the update check loads: beside the executable, where the build puts it.
+// Tests point to it where the build left it; returns the path it replaces.
+[[nodiscard]] QString fetchModulePath();
+QString replaceFetchModulePath(QString path);
+
 class UpdateCheck : public QObject {
     Q_OBJECT
 public:
@@ -26,21 +33,39 @@ public:
     explicit UpdateCheck(QWidget* mainWindow,
                          const QString& updateAddress = configuredUpdateAddress(),
                          QUrl downloadPage = configuredDownloadPage());
+    // A fetch still running is abandoned: it ends on its own, within its time bound, and its
+    // text goes nowhere. Nothing waits for it, so the program can end at once.
+    ~UpdateCheck() override;
+
+    UpdateCheck(const UpdateCheck&) = delete;
+    UpdateCheck& operator=(const UpdateCheck&) = delete;
 
     void setUpdateAddress(const QString& updateAddress);
 
-    // Fetches (blocking, within the fetch's time bound), creates the update window if there
-    // is none, sets its text and shows it where it was.
+    // Starts the fetch on a thread of its own and returns at once; the window stays usable
+    // and shows the busy cursor meanwhile. When the fetch has ended (within its time bound),
+    // creates the update window if there is none, sets its text, shows it where it was and
+    // emits finished. Does nothing while a check is running.
     void run();
+
+    [[nodiscard]] bool isRunning() const { return running_; }
 
     // The update window, or null before the first check and after it was closed.
     [[nodiscard]] Dialog* window() const;
 
+signals:
+    void runningChanged(bool running);
+    void finished();
+
 private:
+    void show(const std::string& text);
+
     QWidget* mainWindow_;
     std::string updateAddress_; // 8-bit, as the fetch takes it
     QUrl downloadPage_;
     QPointer<Dialog> window_;
+    bool running_ = false;
+    DetachedJobs fetches_{this};
 };
 
 } // namespace vestora
