@@ -94,23 +94,33 @@ inline constexpr std::array<KitField, kKitFieldCount> kKitFields = {{
     detail::colourField("team.color2", "Team Color2", "Label24", "FlatEdit7", "ColorPicker7", 24),
 }};
 
+namespace detail {
+
+// The index of the field with this key, or the table's size. Indices rather than pointers:
+// GCC's null-pointer sanitizer makes a comparison with null no constant expression.
+constexpr std::size_t keyIndex(std::string_view key) {
+    std::size_t index = 0;
+    while (index < kKitFields.size() && kKitFields[index].key != key) {
+        ++index;
+    }
+    return index;
+}
+
+} // namespace detail
+
 // The field with this key, or null.
 constexpr const KitField* findKitField(std::string_view key) {
-    for (const KitField& field : kKitFields) {
-        if (field.key == key) {
-            return &field;
-        }
-    }
-    return nullptr;
+    const std::size_t index = detail::keyIndex(key);
+    return index < kKitFields.size() ? &kKitFields[index] : nullptr;
 }
 
 // The field with a key known when building: a key that is not in the table fails to build.
 consteval const KitField& kitField(std::string_view key) {
-    const KitField* field = findKitField(key);
-    if (field == nullptr) {
+    const std::size_t index = detail::keyIndex(key);
+    if (index == kKitFields.size()) {
         throw "no kit field has this key";
     }
-    return *field;
+    return kKitFields[index];
 }
 
 // The field's place in the table, the index of its text in the editor texts.
