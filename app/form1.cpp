@@ -8,9 +8,9 @@
 #include "kitconfig/ui/kiteditors.h"
 #include "kitconfig/ui/kitloader.h"
 #include "kitconfig/ui/kitsaver.h"
+#include "preview/ui/kitpicturearea.h"
 #include "settings/ui/datafolder.h"
 #include "settings/ui/foldertree.h"
-#include "shell/alphaimage.h"
 #include "shell/statusline.h"
 #include "shell/twips.h"
 #include "update/ui/updatecheck.h"
@@ -126,10 +126,9 @@ void Form1::createControls() {
     folderTree_->setGeometry(twipsRect(0, 0, 3975, 9370));
     folderTree_->hide();
 
-    auto* picture = new AlphaImage(client_);
-    picture->setObjectName(QStringLiteral("Quorin_AlphaImage1"));
-    picture->setGeometry(twipsRect(4440, 0, 6000, 6000));
-    picture->setPicture(QStringLiteral(":/images/placeholder.png"));
+    pictureArea_ = new KitPictureArea(QStringLiteral(":/images/placeholder.png"), client_);
+    pictureArea_->setObjectName(QStringLiteral("Quorin_AlphaImage1"));
+    pictureArea_->setGeometry(twipsRect(4440, 0, 6000, 6000));
 
     saveButton_ = new QPushButton(QStringLiteral("Save Changed"), client_);
     saveButton_->setObjectName(QStringLiteral("PushButton1"));
@@ -204,11 +203,13 @@ void Form1::applySkin() {
 
 void Form1::connectFeatures() {
     auto* kitEditors = new KitEditors(*fieldPanel_);
-    connect(folderTree_, &FolderTree::folderSelected, new KitLoader(stores_, *kitEditors, this),
-            &KitLoader::load);
+    auto* kitLoader = new KitLoader(stores_, *kitEditors, this);
+    connect(folderTree_, &FolderTree::folderSelected, kitLoader, &KitLoader::load);
+    connect(kitLoader, &KitLoader::listed, pictureArea_, &KitPictureArea::showKitFolder);
     connect(saveButton_, &QPushButton::clicked,
             new KitSaver(stores_, *kitEditors, *folderTree_, workFolder_, this), &KitSaver::save);
     bindColourFields(*fieldPanel_);
+    bindKitPreview(*pictureArea_, *fieldPanel_);
     updateCheck_ = new UpdateCheck(this);
     connect(updateAction_, &QAction::triggered, updateCheck_, &UpdateCheck::run);
     aboutCommand_ = new AboutCommand(this);

@@ -23,6 +23,7 @@ void KitLoader::load(const QString& folder) {
     for (const QString& name : names) {
         stores_.For2 += toEightBit(name);
     }
+    emit listed(folder, names);
 
     const QString kitFileName = QString::fromLatin1(kKitFileName);
     if (names.contains(kitFileName, Qt::CaseSensitive)) {

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -24,7 +25,12 @@ public:
     // pickers and the check boxes stay as they are. A kit file that cannot be read is
     // reported, naming the file and the reason, and changes nothing else. A folder that
     // cannot be listed counts as a folder without a kit file.
+    // After listing, reports the folder and its file names (listed emits them), so that
+    // what shows the kit's pictures needs no listing of its own.
     void load(const QString& folder);
+
+signals:
+    void listed(const QString& folder, const QStringList& fileNames);
 
 private:
     TextStores& stores_;

@@ -1,0 +1,164 @@
+#include "preview/ui/kitpicturearea.h"
+
+#include "fields/ui/fieldpanel.h"
+#include "kitconfig/fieldtable.h"
+#include "preview/ui/kitdrawing.h"
+#include "preview/ui/kitpreview.h"
+#include "preview/ui/picturestrip.h"
+#include "preview/ui/pictureview.h"
+#include "shell/alphaimage.h"
+
+#include <QLineEdit>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace vestora {
+
+KitPictureArea::KitPictureArea(const QString& placeholder, QWidget* parent)
+    : QWidget(parent), placeholder_(new AlphaImage(this)), preview_(new KitPreview(this)),
+      pictureView_(new PictureView(this)) {
+    placeholder_->setPicture(placeholder);
+    preview_->hide();
+    pictureView_->hide();
+    connect(preview_, &KitPreview::coloursChanged, this, [this] {
+        if (strip_ && strip_->isVisible() && !previewThumbnailDue_) {
+            // Drawn once after a burst of changes, such as a kit's seven colours loading.
+            previewThumbnailDue_ = true;
+            QMetaObject::invokeMethod(this, &KitPictureArea::refreshPreviewThumbnail,
+                                      Qt::QueuedConnection);
+        }
+    });
+}
+
+void KitPictureArea::setColourText(KitPart part, const QString& text) {
+    if (!hadColourText_ && !text.isEmpty()) {
+        // From now on the preview is the picture; the placeholder is not needed again.
+        hadColourText_ = true;
+        delete placeholder_;
+        placeholder_ = nullptr;
+        preview_->setVisible(shown_.isEmpty());
+    }
+    preview_->setPartText(part, text);
+}
+
+QStringList KitPictureArea::pictureNames(const QStringList& fileNames) {
+    QStringList names;
+    for (const QString& name : fileNames) {
+        if (name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+            names.append(name);
+        }
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return names;
+}
+
+void KitPictureArea::showKitFolder(const QString& folder, const QStringList& fileNames) {
+    const QStringList names = pictureNames(fileNames);
+    decoded_.clear();
+    if (names.isEmpty() && !strip_) {
+        showPicture(QString());
+        return;
+    }
+    if (!strip_) {
+        createStrip();
+    }
+    strip_->setPictures(names);
+    strip_->setVisible(!names.isEmpty());
+    layOut();
+    showPicture(QString());
+    // Also for no pictures, so that the previous folder's decoding stops.
+    decoder_->decode(folder, names, deviceSize(pictureView_->size()),
+                     deviceSize({PictureStrip::kThumbnailSide, PictureStrip::kThumbnailSide}));
+    if (!names.isEmpty()) {
+        refreshPreviewThumbnail();
+    }
+}
+
+void KitPictureArea::createStrip() {
+    strip_ = new PictureStrip(this);
+    connect(strip_, &PictureStrip::chosen, this, &KitPictureArea::showPicture);
+    decoder_ = new PictureDecoder(this);
+    connect(decoder_, &PictureDecoder::decoded, this, &KitPictureArea::takeDecoded);
+}
+
+void KitPictureArea::showPicture(const QString& name) {
+    shown_ = name;
+    if (name.isEmpty()) {
+        pictureView_->hide();
+        if (placeholder_) {
+            placeholder_->show();
+        } else {
+            preview_->show();
+        }
+        return;
+    }
+    if (placeholder_) {
+        placeholder_->hide();
+    }
+    preview_->hide();
+    pictureView_->setPicture(decoded_.value(name, DecodedPicture{name, {}, {}, {}}));
+    pictureView_->show();
+}
+
+void KitPictureArea::takeDecoded(const DecodedPicture& picture) {
+    decoded_.insert(picture.name, picture);
+    strip_->setThumbnail(picture.name, picture.thumbnail);
+    if (shown_ == picture.name) {
+        pictureView_->setPicture(picture);
+    }
+}
+
+void KitPictureArea::refreshPreviewThumbnail() {
+    previewThumbnailDue_ = false;
+    const qreal ratio = devicePixelRatioF();
+    QImage thumbnail(deviceSize({PictureStrip::kThumbnailSide, PictureStrip::kThumbnailSide}),
+                     QImage::Format_ARGB32_Premultiplied);
+    thumbnail.fill(Qt::transparent);
+    {
+        QPainter painter(&thumbnail);
+        drawKit(painter, QRectF(QPointF(0, 0), thumbnail.size()), preview_->colours());
+    }
+    thumbnail.setDevicePixelRatio(ratio);
+    strip_->setPreviewThumbnail(thumbnail);
+}
+
+void KitPictureArea::resizeEvent(QResizeEvent* /*event*/) {
+    layOut();
+}
+
+void KitPictureArea::layOut() {
+    // The placeholder keeps the whole area, the size the build scaled it for; the strip lies
+    // over its empty lower edge.
+    if (placeholder_) {
+        placeholder_->setGeometry(rect());
+    }
+    const bool withStrip = strip_ && !strip_->isHidden();
+    const int pictureHeight = withStrip ? height() - kStripHeight : height();
+    preview_->setGeometry(0, 0, width(), pictureHeight);
+    pictureView_->setGeometry(0, 0, width(), pictureHeight);
+    if (strip_) {
+        strip_->setGeometry(0, height() - kStripHeight, width(), kStripHeight);
+    }
+}
+
+void bindKitPreview(KitPictureArea& area, const FieldPanel& panel) {
+    for (std::size_t part = 0; part < kKitPartCount; ++part) {
+        const auto field =
+            std::find_if(kKitFields.begin(), kKitFields.end(),
+                         [part](const KitField& f) { return f.key == kKitPartKeys[part]; });
+        QLineEdit* box = panel.colourBox(*field);
+        QObject::connect(box, &QLineEdit::textChanged, &area, [&area, part](const QString& text) {
+            area.setColourText(static_cast<KitPart>(part), text);
+        });
+        area.setColourText(static_cast<KitPart>(part), box->text());
+    }
+}
+
+QSize KitPictureArea::deviceSize(const QSize& size) const {
+    return (QSizeF(size) * devicePixelRatioF()).toSize();
+}
+
+} // namespace vestora
