@@ -14,16 +14,19 @@ namespace {
 // The drawing is laid out on a 512 x 512 square; the shirt's outline, collar and trim follow
 // the placeholder picture's, so the two look like one family.
 constexpr qreal kSide = 512;
+// What the parts cover of the square, with a little room for the outlines.
+const QRectF kDrawn(10, 10, 494, 472);
 constexpr qreal kHatchPitch = 9;
 constexpr qreal kHatchWidth = 2.5;
 const QColor kInk(30, 42, 58);
 
 QTransform layoutOf(const QRectF& bounds) {
-    const qreal scale = std::min(bounds.width(), bounds.height()) / kSide;
+    const qreal scale =
+        std::min(bounds.width() / kDrawn.width(), bounds.height() / kDrawn.height());
     QTransform transform;
-    transform.translate(bounds.center().x() - kSide * scale / 2,
-                        bounds.center().y() - kSide * scale / 2);
+    transform.translate(bounds.center().x(), bounds.center().y());
     transform.scale(scale, scale);
+    transform.translate(-kDrawn.center().x(), -kDrawn.center().y());
     return transform;
 }
 

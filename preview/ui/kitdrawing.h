@@ -13,8 +13,8 @@ class QPainter;
 
 namespace vestora {
 
-// Draws the kit as large as fits in bounds, centred, keeping its square shape, antialiased
-// and with nothing drawn around the parts.
+// Draws the kit as large as fits in bounds, centred, keeping its shape, antialiased and with
+// nothing drawn around the parts.
 void drawKit(QPainter& painter, const QRectF& bounds, const KitColours& colours);
 
 // A point inside part where only the part's own colour shows (no trim, stripe or shade), in

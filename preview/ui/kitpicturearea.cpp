@@ -70,7 +70,7 @@ void KitPictureArea::showKitFolder(const QString& folder, const QStringList& fil
     layOut();
     showPicture(QString());
     // Also for no pictures, so that the previous folder's decoding stops.
-    decoder_->decode(folder, names, deviceSize(pictureView_->size()),
+    decoder_->decode(folder, names, deviceSize(pictureView_->pictureRoom().size()),
                      deviceSize({PictureStrip::kThumbnailSide, PictureStrip::kThumbnailSide}));
     if (!names.isEmpty()) {
         refreshPreviewThumbnail();

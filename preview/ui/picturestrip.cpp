@@ -3,6 +3,17 @@
 #include "preview/ui/pictureplaceholders.h"
 
 namespace vestora {
+namespace {
+
+// The style would tint a selected thumbnail; the selection is shown around it instead.
+QIcon iconOf(const QImage& thumbnail) {
+    const QPixmap pixmap = QPixmap::fromImage(thumbnail);
+    QIcon icon(pixmap);
+    icon.addPixmap(pixmap, QIcon::Selected);
+    return icon;
+}
+
+} // namespace
 
 PictureStrip::PictureStrip(QWidget* parent)
     : QListWidget(parent), waiting_(waitingThumbnail()), failed_(failedThumbnail()) {
@@ -43,14 +54,14 @@ void PictureStrip::setPictures(const QStringList& names) {
 
 void PictureStrip::setPreviewThumbnail(const QImage& thumbnail) {
     if (count() > 0) {
-        item(0)->setIcon(QIcon(QPixmap::fromImage(thumbnail)));
+        item(0)->setIcon(iconOf(thumbnail));
     }
 }
 
 void PictureStrip::setThumbnail(const QString& name, const QImage& thumbnail) {
     for (int row = 1; row < count(); ++row) {
         if (pictureAt(row) == name) {
-            item(row)->setIcon(thumbnail.isNull() ? failed_ : QIcon(QPixmap::fromImage(thumbnail)));
+            item(row)->setIcon(thumbnail.isNull() ? failed_ : iconOf(thumbnail));
         }
     }
 }

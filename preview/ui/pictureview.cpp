@@ -31,13 +31,12 @@ void PictureView::paintEvent(QPaintEvent* /*event*/) {
         return;
     }
     // Decoded for this area at the screen's density; drawn in device pixels as decoded.
-    const qreal ratio = devicePixelRatioF();
-    QSizeF shown = QSizeF(picture_.shown.size()) / ratio;
-    if (shown.width() > width() || shown.height() > height()) {
-        shown = shown.scaled(size(), Qt::KeepAspectRatio);
+    const QRectF room = pictureRoom();
+    QSizeF shown = QSizeF(picture_.shown.size()) / devicePixelRatioF();
+    if (shown.width() > room.width() || shown.height() > room.height()) {
+        shown = shown.scaled(room.size(), Qt::KeepAspectRatio);
     }
-    const QRectF target(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2),
-                        shown);
+    const QRectF target(room.center() - QPointF(shown.width() / 2, shown.height() / 2), shown);
     painter.drawImage(target, picture_.shown);
 }
 

@@ -16,6 +16,8 @@ public:
     // A picture still being decoded has neither images nor a failure: nothing is drawn yet.
     void setPicture(const DecodedPicture& picture);
     [[nodiscard]] const DecodedPicture& picture() const { return picture_; }
+    // Where a picture is shown: the view less a margin all round.
+    [[nodiscard]] QRect pictureRoom() const { return rect().adjusted(8, 8, -8, -8); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
