@@ -184,7 +184,7 @@ void shadeShirt(QPainter& painter, const QPainterPath& shirt) {
     painter.fillPath(shirt, light);
 }
 
-// Darker at the sides and at the waistband; clear in the middle of each leg.
+// Darker at the sides; clear in the middle of each leg.
 void shadeShorts(QPainter& painter, const QPainterPath& shorts) {
     const QRectF area = shorts.boundingRect();
     QLinearGradient sides(area.topLeft(), area.topRight());
@@ -193,52 +193,83 @@ void shadeShorts(QPainter& painter, const QPainterPath& shorts) {
     sides.setColorAt(0.8, QColor(11, 20, 32, 0));
     sides.setColorAt(1, QColor(11, 20, 32, 40));
     painter.fillPath(shorts, sides);
-    QPainterPath band;
-    band.addRect(QRectF(area.left(), area.top(), area.width(), 16));
-    painter.fillPath(shorts.intersected(band), QColor(11, 20, 32, 50));
 }
 
-void drawShirt(QPainter& painter, const KitColours& colours) {
-    const QPainterPath shirt = shirtOutline();
-    fillPart(painter, shirt, colours[index(KitPart::ShirtBody)]);
-    fillPart(painter, shirtStripes(shirt), colours[index(KitPart::ShirtSecond)]);
-    fillPart(painter, shirtTrim(shirt), colours[index(KitPart::ShirtTrim)]);
-    painter.strokePath(sleeveSeams(), QPen(QColor(11, 20, 32, 50), 2));
-    shadeShirt(painter, shirt);
-    outline(painter, shirt);
+QPainterPath band(const QPainterPath& part, qreal top, qreal height) {
+    QPainterPath strip;
+    strip.addRect(QRectF(0, top, kSide, height));
+    return part.intersected(strip);
+}
+
+// The parts' outlines never change; the intersections among them cost more than drawing,
+// so they are made once.
+struct KitShapes {
+    QPainterPath shirt, stripes, trim, seams, collar, collarOutline, neck;
+    QPainterPath shorts, waistband;
+    QPainterPath socks[2], sockCuffs[2];
+    QPainterPath chips[2];
+};
+
+KitShapes makeShapes() {
+    KitShapes shapes;
+    shapes.shirt = shirtOutline();
+    shapes.stripes = shirtStripes(shapes.shirt);
+    shapes.trim = shirtTrim(shapes.shirt);
+    shapes.seams = sleeveSeams();
+    shapes.neck = neckOpening();
+    shapes.collarOutline = collarBand();
+    shapes.collar = shapes.collarOutline.subtracted(shapes.neck);
+    shapes.shorts = shortsOutline();
+    shapes.waistband = band(shapes.shorts, shapes.shorts.boundingRect().top(), 16);
+    for (const int side : {0, 1}) {
+        shapes.socks[side] = sockOutline(side == 1);
+        shapes.sockCuffs[side] = band(shapes.socks[side], 300, 22);
+        shapes.chips[side].addEllipse(kChipCentres[side], kChipRadius, kChipRadius);
+    }
+    return shapes;
+}
+
+const KitShapes& kitShapes() {
+    static const KitShapes shapes = makeShapes();
+    return shapes;
+}
+
+const QColor kShade(11, 20, 32, 50);
+
+void drawShirt(QPainter& painter, const KitShapes& shapes, const KitColours& colours) {
+    fillPart(painter, shapes.shirt, colours[index(KitPart::ShirtBody)]);
+    fillPart(painter, shapes.stripes, colours[index(KitPart::ShirtSecond)]);
+    fillPart(painter, shapes.trim, colours[index(KitPart::ShirtTrim)]);
+    painter.strokePath(shapes.seams, QPen(kShade, 2));
+    shadeShirt(painter, shapes.shirt);
+    outline(painter, shapes.shirt);
 
     const std::optional<Rgb>& body = colours[index(KitPart::ShirtBody)];
-    painter.fillPath(neckOpening(), body ? colourOf(*body).darker(170) : neutralHatch());
-    QPainterPath collar = collarBand().subtracted(neckOpening());
-    fillPart(painter, collar, colours[index(KitPart::ShirtTrim)]);
-    outline(painter, collarBand());
+    painter.fillPath(shapes.neck, body ? colourOf(*body).darker(170) : neutralHatch());
+    fillPart(painter, shapes.collar, colours[index(KitPart::ShirtTrim)]);
+    outline(painter, shapes.collarOutline);
 }
 
-void drawShorts(QPainter& painter, const KitColours& colours) {
-    const QPainterPath shorts = shortsOutline();
-    fillPart(painter, shorts, colours[index(KitPart::Shorts)]);
-    shadeShorts(painter, shorts);
-    outline(painter, shorts);
+void drawShorts(QPainter& painter, const KitShapes& shapes, const KitColours& colours) {
+    fillPart(painter, shapes.shorts, colours[index(KitPart::Shorts)]);
+    shadeShorts(painter, shapes.shorts);
+    painter.fillPath(shapes.waistband, kShade);
+    outline(painter, shapes.shorts);
 }
 
-void drawSocks(QPainter& painter, const KitColours& colours) {
-    for (const bool right : {false, true}) {
-        const QPainterPath sock = sockOutline(right);
-        fillPart(painter, sock, colours[index(KitPart::Socks)]);
-        QPainterPath cuff;
-        cuff.addRect(QRectF(0, 300, kSide, 22));
-        painter.fillPath(sock.intersected(cuff), QColor(11, 20, 32, 50));
-        outline(painter, sock);
+void drawSocks(QPainter& painter, const KitShapes& shapes, const KitColours& colours) {
+    for (const int side : {0, 1}) {
+        fillPart(painter, shapes.socks[side], colours[index(KitPart::Socks)]);
+        painter.fillPath(shapes.sockCuffs[side], kShade);
+        outline(painter, shapes.socks[side]);
     }
 }
 
-void drawTeamChips(QPainter& painter, const KitColours& colours) {
+void drawTeamChips(QPainter& painter, const KitShapes& shapes, const KitColours& colours) {
     const KitPart parts[] = {KitPart::TeamFirst, KitPart::TeamSecond};
-    for (std::size_t i = 0; i < 2; ++i) {
-        QPainterPath chip;
-        chip.addEllipse(kChipCentres[i], kChipRadius, kChipRadius);
-        fillPart(painter, chip, colours[index(parts[i])]);
-        outline(painter, chip);
+    for (const int side : {0, 1}) {
+        fillPart(painter, shapes.chips[side], colours[index(parts[side])]);
+        outline(painter, shapes.chips[side]);
     }
 }
 
@@ -256,10 +287,11 @@ void drawKit(QPainter& painter, const QRectF& bounds, const KitColours& colours)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(layoutOf(bounds), true);
-    drawSocks(painter, colours);
-    drawShorts(painter, colours);
-    drawShirt(painter, colours);
-    drawTeamChips(painter, colours);
+    const KitShapes& shapes = kitShapes();
+    drawSocks(painter, shapes, colours);
+    drawShorts(painter, shapes, colours);
+    drawShirt(painter, shapes, colours);
+    drawTeamChips(painter, shapes, colours);
     painter.restore();
 }
 

@@ -22,11 +22,8 @@ KitPictureArea::KitPictureArea(const QString& placeholder, QWidget* parent)
     preview_->hide();
     pictureView_->hide();
     connect(preview_, &KitPreview::coloursChanged, this, [this] {
-        if (strip_ && strip_->isVisible() && !previewThumbnailDue_) {
-            // Drawn once after a burst of changes, such as a kit's seven colours loading.
-            previewThumbnailDue_ = true;
-            QMetaObject::invokeMethod(this, &KitPictureArea::refreshPreviewThumbnail,
-                                      Qt::QueuedConnection);
+        if (strip_ && !strip_->isHidden()) {
+            schedulePreviewThumbnail();
         }
     });
 }
@@ -73,7 +70,17 @@ void KitPictureArea::showKitFolder(const QString& folder, const QStringList& fil
     decoder_->decode(folder, names, deviceSize(pictureView_->pictureRoom().size()),
                      deviceSize({PictureStrip::kThumbnailSide, PictureStrip::kThumbnailSide}));
     if (!names.isEmpty()) {
-        refreshPreviewThumbnail();
+        schedulePreviewThumbnail();
+    }
+}
+
+void KitPictureArea::schedulePreviewThumbnail() {
+    // Drawn once after a burst of changes, such as a kit's seven colours loading, and after
+    // the selection that caused them has returned.
+    if (!previewThumbnailDue_) {
+        previewThumbnailDue_ = true;
+        QMetaObject::invokeMethod(this, &KitPictureArea::refreshPreviewThumbnail,
+                                  Qt::QueuedConnection);
     }
 }
 

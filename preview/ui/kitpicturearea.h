@@ -52,6 +52,7 @@ private:
     void createStrip();
     void layOut();
     void takeDecoded(const DecodedPicture& picture);
+    void schedulePreviewThumbnail();
     void refreshPreviewThumbnail();
     [[nodiscard]] QSize deviceSize(const QSize& size) const;
 
