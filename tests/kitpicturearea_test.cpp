@@ -69,6 +69,11 @@ protected:
         return folder;
     }
     void select(const QString& folder) const { emit form_->folderTree().folderSelected(folder); }
+    // Selects folder and lets the thumbnails follow, as they do in the next turn of the loop.
+    void selectAndShow(const QString& folder) const {
+        select(folder);
+        QCoreApplication::processEvents();
+    }
 
     void clickThumbnail(int row) const {
         PictureStrip* strip = area_->strip();
@@ -137,11 +142,19 @@ TEST_F(PictureAreaTest, ThumbnailsShowTheKitPicturesAndPlaceholdersForBadOnes) {
     QFile::copy(QStringLiteral(VESTORA_SOURCE_DIR "/Temp/config.txt"),
                 QDir(folder).filePath(QStringLiteral("notes.txt")));
 
+    int decoded = 0;
+    QObject::connect(&area_->decoder(), &PictureDecoder::decoded,
+                     [&decoded](const DecodedPicture&) { ++decoded; });
     int ticks = 0;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
     ticker.start(1);
     select(folder);
+    // The selection returns before any picture is decoded; they arrive while the event loop
+    // goes on ticking.
+    EXPECT_EQ(decoded, 0);
+    const int ticksAtSelection = ticks;
+    QCoreApplication::processEvents();
 
     PictureStrip* strip = area_->strip();
     ASSERT_NE(strip, nullptr);
@@ -159,12 +172,6 @@ TEST_F(PictureAreaTest, ThumbnailsShowTheKitPicturesAndPlaceholdersForBadOnes) {
     }
     EXPECT_TRUE(strip->focusPolicy() & Qt::TabFocus);
 
-    // The selection returns before any picture is decoded; they arrive while the event loop
-    // goes on ticking.
-    int decoded = 0;
-    QObject::connect(area_->decoder(), &PictureDecoder::decoded,
-                     [&decoded](const DecodedPicture&) { ++decoded; });
-    const int ticksAtSelection = ticks;
     ASSERT_TRUE(QTest::qWaitFor([&decoded] { return decoded == 4; }, 20'000));
     EXPECT_GT(ticks, ticksAtSelection);
 
@@ -199,21 +206,39 @@ TEST_F(PictureAreaTest, APreviousKitsPicturesNeverArriveLate) {
     const QString first = kitFolder(QStringLiteral("first"), {QStringLiteral("red_64x32.png")});
     const QString second = kitFolder(QStringLiteral("second"), {QStringLiteral("blue_32x64.png")});
     QStringList arrived;
-    select(first);
-    QObject::connect(area_->decoder(), &PictureDecoder::decoded,
+    selectAndShow(first);
+    QObject::connect(&area_->decoder(), &PictureDecoder::decoded,
                      [&arrived](const DecodedPicture& picture) { arrived.append(picture.name); });
-    select(second);
-    area_->decoder()->waitForDone();
+    selectAndShow(second);
+    area_->decoder().waitForDone();
     QTest::qWait(50);
     EXPECT_EQ(arrived, QStringList{QStringLiteral("blue_32x64.png")});
     ASSERT_EQ(area_->strip()->count(), 2);
     EXPECT_EQ(area_->strip()->pictureAt(1), QStringLiteral("blue_32x64.png"));
 }
 
+// Of selections made before the event loop runs again, only the last one's pictures are
+// listed and decoded.
+TEST_F(PictureAreaTest, AQuickRunOfSelectionsDecodesOnlyTheLast) {
+    const QString first = kitFolder(QStringLiteral("first"), {QStringLiteral("red_64x32.png")});
+    const QString second = kitFolder(QStringLiteral("second"), {QStringLiteral("blue_32x64.png")});
+    selectAndShow(kitFolder(QStringLiteral("start"), {QStringLiteral("red_64x32.png")}));
+    area_->decoder().waitForDone();
+    QCoreApplication::processEvents();
+    QStringList arrived;
+    QObject::connect(&area_->decoder(), &PictureDecoder::decoded,
+                     [&arrived](const DecodedPicture& picture) { arrived.append(picture.name); });
+    select(first);
+    select(second);
+    ASSERT_TRUE(QTest::qWaitFor([&arrived] { return !arrived.isEmpty(); }, 20'000));
+    QTest::qWait(50);
+    EXPECT_EQ(arrived, QStringList{QStringLiteral("blue_32x64.png")});
+}
+
 TEST_F(PictureAreaTest, AFolderWithoutPicturesHidesTheThumbnails) {
-    select(kitFolder(QStringLiteral("with"), {QStringLiteral("red_64x32.png")}));
+    selectAndShow(kitFolder(QStringLiteral("with"), {QStringLiteral("red_64x32.png")}));
     ASSERT_TRUE(area_->strip()->isVisible());
-    select(kitFolder(QStringLiteral("without"), {}));
+    selectAndShow(kitFolder(QStringLiteral("without"), {}));
     EXPECT_FALSE(area_->strip()->isVisible());
 }
 

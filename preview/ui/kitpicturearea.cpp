@@ -17,8 +17,9 @@ namespace vestora {
 
 KitPictureArea::KitPictureArea(const QString& placeholder, QWidget* parent)
     : QWidget(parent), placeholder_(new AlphaImage(this)), preview_(new KitPreview(this)),
-      pictureView_(new PictureView(this)) {
+      pictureView_(new PictureView(this)), decoder_(new PictureDecoder(this)) {
     placeholder_->setPicture(placeholder);
+    connect(decoder_, &PictureDecoder::decoded, this, &KitPictureArea::takeDecoded);
     preview_->hide();
     pictureView_->hide();
     connect(preview_, &KitPreview::coloursChanged, this, [this] {
@@ -53,23 +54,37 @@ QStringList KitPictureArea::pictureNames(const QStringList& fileNames) {
 }
 
 void KitPictureArea::showKitFolder(const QString& folder, const QStringList& fileNames) {
-    const QStringList names = pictureNames(fileNames);
-    decoded_.clear();
+    QStringList names = pictureNames(fileNames);
+    showPicture(QString());
     if (names.isEmpty() && !strip_) {
-        showPicture(QString());
         return;
     }
+    // The thumbnails follow in the next turn of the event loop: the selection returns at
+    // once, and of a quick run of selections (an arrow key held down in the tree) only the
+    // last kit's pictures are listed and decoded.
+    pendingFolder_ = folder;
+    pendingPictures_ = std::move(names);
+    if (!folderDue_) {
+        folderDue_ = true;
+        QMetaObject::invokeMethod(this, &KitPictureArea::showPendingFolder, Qt::QueuedConnection);
+    }
+}
+
+void KitPictureArea::showPendingFolder() {
+    folderDue_ = false;
+    decoded_.clear();
     if (!strip_) {
         createStrip();
     }
-    strip_->setPictures(names);
-    strip_->setVisible(!names.isEmpty());
+    strip_->setPictures(pendingPictures_);
+    strip_->setVisible(!pendingPictures_.isEmpty());
     layOut();
     showPicture(QString());
     // Also for no pictures, so that the previous folder's decoding stops.
-    decoder_->decode(folder, names, deviceSize(pictureView_->pictureRoom().size()),
+    decoder_->decode(pendingFolder_, pendingPictures_,
+                     deviceSize(pictureView_->pictureRoom().size()),
                      deviceSize({PictureStrip::kThumbnailSide, PictureStrip::kThumbnailSide}));
-    if (!names.isEmpty()) {
+    if (!pendingPictures_.isEmpty()) {
         schedulePreviewThumbnail();
     }
 }
@@ -86,9 +101,9 @@ void KitPictureArea::schedulePreviewThumbnail() {
 
 void KitPictureArea::createStrip() {
     strip_ = new PictureStrip(this);
+    // Made after the rest of the window, so Tab would reach it last; it follows the preview.
+    setTabOrder(preview_, strip_);
     connect(strip_, &PictureStrip::chosen, this, &KitPictureArea::showPicture);
-    decoder_ = new PictureDecoder(this);
-    connect(decoder_, &PictureDecoder::decoded, this, &KitPictureArea::takeDecoded);
 }
 
 void KitPictureArea::showPicture(const QString& name) {

@@ -26,9 +26,9 @@ public:
     // Takes the text of the colour field that colours part.
     void setColourText(KitPart part, const QString& text);
 
-    // Shows thumbnails of the PNG pictures among fileNames, the files of folder, and
-    // returns to the preview. Their pictures are decoded off the UI thread; what an earlier
-    // folder's decoding still delivers is dropped.
+    // Returns to the preview, and shows thumbnails of the PNG pictures among fileNames, the
+    // files of folder, once the event loop runs again. Their pictures are decoded off the UI
+    // thread; what an earlier folder's decoding still delivers is dropped.
     void showKitFolder(const QString& folder, const QStringList& fileNames);
 
     // Shows the picture name of the kit folder, or the preview for an empty name.
@@ -38,7 +38,7 @@ public:
     // The thumbnails, or none before a kit folder with pictures was shown.
     [[nodiscard]] PictureStrip* strip() const { return strip_; }
     [[nodiscard]] PictureView& pictureView() const { return *pictureView_; }
-    [[nodiscard]] PictureDecoder* decoder() const { return decoder_; }
+    [[nodiscard]] PictureDecoder& decoder() const { return *decoder_; }
 
     // The PNG pictures among fileNames, in the order their thumbnails are shown.
     [[nodiscard]] static QStringList pictureNames(const QStringList& fileNames);
@@ -49,6 +49,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showPendingFolder();
     void createStrip();
     void layOut();
     void takeDecoded(const DecodedPicture& picture);
@@ -60,9 +61,12 @@ private:
     KitPreview* preview_;
     PictureView* pictureView_;
     PictureStrip* strip_ = nullptr;
-    PictureDecoder* decoder_ = nullptr;
+    PictureDecoder* decoder_;
     bool hadColourText_ = false;
     bool previewThumbnailDue_ = false;
+    bool folderDue_ = false;
+    QString pendingFolder_;
+    QStringList pendingPictures_;
     QString shown_; // the picture shown; empty while the preview is
     QHash<QString, DecodedPicture> decoded_;
 };

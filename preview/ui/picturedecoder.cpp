@@ -64,14 +64,16 @@ void PictureDecoder::decode(const QString& folder, const QStringList& names, con
                             const QSize& thumbnailSize) {
     const quint64 generation = ++*generation_;
     pool_.clear();
-    const QDir dir(folder);
-    for (const QString& name : names) {
-        pool_.start([this, path = dir.filePath(name), shownSize, thumbnailSize, generation,
-                     current = generation_] {
+    if (names.isEmpty()) {
+        return;
+    }
+    pool_.start([this, folder, names, shownSize, thumbnailSize, generation, current = generation_] {
+        const QDir dir(folder);
+        for (const QString& name : names) {
             if (*current != generation) {
                 return;
             }
-            DecodedPicture picture = decodePicture(path, shownSize, thumbnailSize);
+            DecodedPicture picture = decodePicture(dir.filePath(name), shownSize, thumbnailSize);
             // Checked again on the UI thread: another kit may have been selected meanwhile.
             QMetaObject::invokeMethod(
                 this,
@@ -81,8 +83,8 @@ void PictureDecoder::decode(const QString& folder, const QStringList& names, con
                     }
                 },
                 Qt::QueuedConnection);
-        });
-    }
+        }
+    });
 }
 
 void PictureDecoder::waitForDone() {
