@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fields/colourtext.h"
+#include "kitconfig/fieldtable.h"
 
 #include <array>
 #include <cstddef>
@@ -22,10 +23,11 @@ enum class KitPart : std::size_t {
 };
 inline constexpr std::size_t kKitPartCount = 7;
 
-// The key of the colour field that colours each part, in KitPart order.
-inline constexpr std::array<std::string_view, kKitPartCount> kKitPartKeys = {
-    "shirt.color1", "shirt.color2", "shirt.color3", "short.color",
-    "socks.color",  "team.color1",  "team.color2",
+// The colour field that colours each part, in KitPart order.
+inline constexpr std::array<const KitField*, kKitPartCount> kKitPartFields = {
+    &kitField("shirt.color1"), &kitField("shirt.color2"), &kitField("shirt.color3"),
+    &kitField("short.color"),  &kitField("socks.color"),  &kitField("team.color1"),
+    &kitField("team.color2"),
 };
 
 // A part's colour, or none where its field's text is not a colour text: the drawing shows

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 namespace vestora {
@@ -62,15 +63,15 @@ TEST(KitColours, EachPartTakesItsOwnFieldsText) {
 }
 
 // Every part is coloured by one of the seven colour fields, each field colouring one part.
-TEST(KitColours, PartKeysAreTheSevenColourFields) {
-    for (const std::string_view key : kKitPartKeys) {
-        const auto field = std::find_if(kKitFields.begin(), kKitFields.end(),
-                                        [key](const KitField& f) { return f.key == key; });
-        ASSERT_NE(field, kKitFields.end()) << key;
-        EXPECT_FALSE(field->isList()) << key;
+TEST(KitColours, PartsAreColouredByTheSevenColourFields) {
+    std::set<const KitField*> fields;
+    for (const KitField* field : kKitPartFields) {
+        EXPECT_FALSE(field->isList()) << field->key;
+        fields.insert(field);
     }
     const auto colourFields = std::count_if(kKitFields.begin(), kKitFields.end(),
                                             [](const KitField& f) { return !f.isList(); });
+    EXPECT_EQ(fields.size(), kKitPartCount);
     EXPECT_EQ(colourFields, static_cast<std::ptrdiff_t>(kKitPartCount));
 }
 

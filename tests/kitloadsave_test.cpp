@@ -143,7 +143,7 @@ TEST_F(KitWindow, MarkedColourTextIsSavedAsTheBoxHoldsIt) {
     ASSERT_TRUE(box("FlatEdit4")->findChild<ColourTextMark*>()->shown());
     save();
     EXPECT_TRUE(
-        readBytes(kit + QStringLiteral("/config.txt")).contains("\r\nshort.color = #abc\r\n"));
+        fileBytes(kit + QStringLiteral("/config.txt")).contains("\r\nshort.color = #abc\r\n"));
 }
 
 TEST_F(KitWindow, FolderWithoutKitFileRefillsFromTheLastKitRead) {

@@ -1,7 +1,6 @@
 #include "preview/ui/kitpicturearea.h"
 
 #include "fields/ui/fieldpanel.h"
-#include "kitconfig/fieldtable.h"
 #include "preview/ui/kitdrawing.h"
 #include "preview/ui/kitpreview.h"
 #include "preview/ui/picturestrip.h"
@@ -168,10 +167,7 @@ void KitPictureArea::layOut() {
 
 void bindKitPreview(KitPictureArea& area, const FieldPanel& panel) {
     for (std::size_t part = 0; part < kKitPartCount; ++part) {
-        const auto field =
-            std::find_if(kKitFields.begin(), kKitFields.end(),
-                         [part](const KitField& f) { return f.key == kKitPartKeys[part]; });
-        QLineEdit* box = panel.colourBox(*field);
+        QLineEdit* box = panel.colourBox(*kKitPartFields[part]);
         QObject::connect(box, &QLineEdit::textChanged, &area, [&area, part](const QString& text) {
             area.setColourText(static_cast<KitPart>(part), text);
         });
