@@ -173,6 +173,8 @@ TEST_F(PictureAreaTest, ThumbnailsShowTheKitPicturesAndPlaceholdersForBadOnes) {
     EXPECT_TRUE(strip->focusPolicy() & Qt::TabFocus);
 
     ASSERT_TRUE(QTest::qWaitFor([&decoded] { return decoded == 4; }, 20'000));
+    // The timer's handler counts the ticks, which cppcheck does not follow.
+    // cppcheck-suppress knownConditionTrueFalse
     EXPECT_GT(ticks, ticksAtSelection);
 
     const QImage failed = failedThumbnail().pixmap(PictureStrip::kThumbnailSide).toImage();

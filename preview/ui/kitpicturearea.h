@@ -21,7 +21,7 @@ class KitPictureArea : public QWidget {
     Q_OBJECT
 public:
     // placeholder is the picture shown until a colour field first holds text.
-    KitPictureArea(const QString& placeholder, QWidget* parent = nullptr);
+    explicit KitPictureArea(const QString& placeholder, QWidget* parent = nullptr);
 
     // Takes the text of the colour field that colours part.
     void setColourText(KitPart part, const QString& text);
