@@ -10,9 +10,9 @@
 #include "kitconfig/ui/kitloader.h"
 #include "kitconfig/ui/kitsaver.h"
 #include "kitconfig/ui/loadedkit.h"
+#include "preview/ui/kitpicturearea.h"
 #include "settings/ui/datafolder.h"
 #include "settings/ui/foldertree.h"
-#include "shell/alphaimage.h"
 #include "shell/statusline.h"
 #include "shell/twips.h"
 #include "shell/wholefile.h"
@@ -136,10 +136,9 @@ void Form1::createControls() {
     folderTree_->setGeometry(twipsRect(0, 0, 3975, 9370));
     folderTree_->hide();
 
-    auto* picture = new AlphaImage(client_);
-    picture->setObjectName(QStringLiteral("Quorin_AlphaImage1"));
-    picture->setGeometry(twipsRect(4440, 0, 6000, 6000));
-    picture->setPicture(QStringLiteral(":/images/placeholder.png"));
+    pictureArea_ = new KitPictureArea(QStringLiteral(":/images/placeholder.png"), client_);
+    pictureArea_->setObjectName(QStringLiteral("Quorin_AlphaImage1"));
+    pictureArea_->setGeometry(twipsRect(4440, 0, 6000, 6000));
 
     saveButton_ = new QPushButton(QStringLiteral("Save Changed"), client_);
     saveButton_->setObjectName(QStringLiteral("PushButton1"));
@@ -221,9 +220,11 @@ void Form1::connectFeatures() {
     connect(folderTree_, &FolderTree::folderSelected, kitLoader, &KitLoader::load);
     // Saving while a kit is still being read would write the previous kit's values into it.
     connect(kitLoader, &KitLoader::loadingChanged, saveButton_, &QPushButton::setDisabled);
+    connect(kitLoader, &KitLoader::listed, pictureArea_, &KitPictureArea::showKitFolder);
     connect(saveButton_, &QPushButton::clicked,
             new KitSaver(stores_, *kitEditors, *loadedKit, workFolder_, this), &KitSaver::save);
     bindColourFields(*fieldPanel_);
+    bindKitPreview(*pictureArea_, *fieldPanel_);
     updateCheck_ = new UpdateCheck(this);
     connect(updateAction_, &QAction::triggered, updateCheck_, &UpdateCheck::run);
     connect(updateCheck_, &UpdateCheck::runningChanged, updateAction_, &QAction::setDisabled);

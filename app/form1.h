@@ -19,6 +19,7 @@ class StatusLine;
 class DataFolder;
 class FieldPanel;
 class FolderTree;
+class KitPictureArea;
 class UpdateCheck;
 
 class Form1 : public QMainWindow {
@@ -65,6 +66,7 @@ private:
     QPushButton* saveButton_ = nullptr;
     FolderTree* folderTree_ = nullptr;
     FieldPanel* fieldPanel_ = nullptr;
+    KitPictureArea* pictureArea_ = nullptr;
     QGroupBox* panelFrame_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;
     QTimer* timer1_ = nullptr;

@@ -2,9 +2,10 @@
 // up to that moment:
 //   startup_timer RUNS [NAME=]PROGRAM... [-- [NAME=]FLOOR...]
 // Each program runs RUNS times, all taking turns, with the start-up probe preloaded (it ends
-// a program once its first window has painted). Prints each one's median time and peak
-// resident memory and its widgets by kind, then the ratios of each program's median time and
-// peak memory to each floor's (to the last program's when no floor is named).
+// a program once its first window has painted). Prints each one's median time, processor
+// time (user and system, which other work on a busy machine disturbs less than the time) and
+// peak resident memory and its widgets by kind, then the ratios of each program's median
+// time and peak memory to each floor's (to the last program's when no floor is named).
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -22,6 +23,7 @@ namespace {
 
 struct Run {
     double milliseconds = 0;
+    double processorMilliseconds = 0;
     double peakMegabytes = 0;
     std::string kinds;
 };
@@ -65,6 +67,10 @@ bool runOnce(const std::string& program, Run& run) {
         return false;
     }
     run.milliseconds = static_cast<double>(std::stoll(report.substr(shownAt + 6)) - start) / 1e6;
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    run.processorMilliseconds = ms(usage.ru_utime) + ms(usage.ru_stime);
     run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
     run.kinds = report.substr(kindsAt + 6);
     run.kinds.erase(run.kinds.find_last_not_of('\n') + 1);
@@ -115,19 +121,21 @@ int timePrograms(int argc, char** argv) {
     std::vector<double> peakMedians;
     for (std::size_t p = 0; p < programs.size(); ++p) {
         std::vector<double> times;
+        std::vector<double> processorTimes;
         std::vector<double> peaks;
         for (const Run& run : results[p]) {
             times.push_back(run.milliseconds);
+            processorTimes.push_back(run.processorMilliseconds);
             peaks.push_back(run.peakMegabytes);
         }
         medians.push_back(median(times));
         peakMedians.push_back(median(peaks));
-        std::printf("%s\n  shown after %.1f ms (median of %d, %.1f to %.1f), peak memory %.1f MB\n"
-                    "  widgets: %s\n",
+        std::printf("%s\n  shown after %.1f ms (median of %d, %.1f to %.1f), processor time "
+                    "%.1f ms, peak memory %.1f MB\n  widgets: %s\n",
                     names[p].c_str(), medians.back(), runs,
                     *std::min_element(times.begin(), times.end()),
-                    *std::max_element(times.begin(), times.end()), median(peaks),
-                    results[p].front().kinds.c_str());
+                    *std::max_element(times.begin(), times.end()), median(processorTimes),
+                    median(peaks), results[p].front().kinds.c_str());
     }
     for (std::size_t p = 0; p < firstFloor; ++p) {
         for (std::size_t floor = firstFloor; floor < programs.size(); ++floor) {

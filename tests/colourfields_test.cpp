@@ -1,6 +1,7 @@
 #include "app/form1.h"
 #include "fields/ui/colorpicker.h"
 #include "fields/ui/colourfields.h"
+#include "fields/ui/colourtextmark.h"
 #include "fields/ui/fieldpanel.h"
 #include "kitconfig/fieldtable.h"
 #include "tests/qtsupport.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 namespace vestora {
 namespace {
@@ -128,6 +130,57 @@ TEST_F(ColourFieldsTest, CancellingChangesNothing) {
     const std::map<QString, QString> before = state();
     pick(picker("team.color1"), QColor());
     EXPECT_EQ(state(), before);
+}
+
+// A box whose text is not six hexadecimal digits is marked and says what colour text is; an
+// empty box is not marked.
+TEST_F(ColourFieldsTest, MarkShowsWhileTheBoxHoldsNoColourText) {
+    QLineEdit* flatEdit1 = box("shirt.color1");
+    const struct {
+        const char* text;
+        bool marked;
+    } cases[] = {{"", false},       {"FF0000", false}, {"00ff00", false}, {"abc", true},
+                 {"FF00000", true}, {"#FF000", true},  {"12 456", true},  {"", false}};
+    for (const auto& c : cases) {
+        flatEdit1->clear();
+        QTest::keyClicks(flatEdit1, QString::fromLatin1(c.text));
+        const auto* mark = flatEdit1->findChild<ColourTextMark*>();
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->shown(), c.marked) << c.text;
+        const QString said =
+            c.marked ? QStringLiteral("six hexadecimal digits, red green blue, e.g. FF0000")
+                     : QString();
+        EXPECT_EQ(flatEdit1->toolTip(), said) << c.text;
+        EXPECT_EQ(flatEdit1->accessibleDescription(), said) << c.text;
+        EXPECT_EQ(flatEdit1->text(), QString::fromLatin1(c.text)) << "the mark changed the text";
+    }
+}
+
+// The dialog starts at the colour the box names, else at the picker's own colour.
+TEST_F(ColourFieldsTest, DialogOpensAtTheBoxsColour) {
+    ColorPicker* colorPicker4 = picker("short.color");
+    std::optional<QColor> initial;
+    colorPicker4->setDialog([&initial](const QColor& colour, QWidget*) {
+        initial = colour;
+        return QColor(); // cancelled
+    });
+    colorPicker4->setColor(Qt::blue);
+    const struct {
+        const char* text;
+        QColor expected;
+    } cases[] = {{"00ff00", QColor(0, 255, 0)},
+                 {"12AB9f", QColor(0x12, 0xAB, 0x9F)},
+                 {"abc", QColor(Qt::blue)},
+                 {"", QColor(Qt::blue)},
+                 {"FF0000AA", QColor(Qt::blue)}};
+    for (const auto& c : cases) {
+        box("short.color")->setText(QString::fromLatin1(c.text));
+        initial.reset();
+        QTest::mouseClick(colorPicker4, Qt::LeftButton);
+        ASSERT_TRUE(initial.has_value()) << c.text;
+        EXPECT_EQ(*initial, c.expected) << c.text;
+        EXPECT_EQ(colorPicker4->color(), QColor(Qt::blue)) << "the swatch followed the box";
+    }
 }
 
 TEST(ColourValue, PutsRedInTheLowByte) {

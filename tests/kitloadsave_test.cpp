@@ -2,6 +2,7 @@
 // "Save Changed" button, on real files in temporary folders.
 #include "app/form1.h"
 #include "fields/ui/colorpicker.h"
+#include "fields/ui/colourtextmark.h"
 #include "fields/ui/fieldmark.h"
 #include "fields/ui/fieldpanel.h"
 #include "kitconfig/ui/kitloader.h"
@@ -183,6 +184,16 @@ TEST_F(KitWindow, UneditedValueTheEncodingCannotShowIsWrittenBackUnchanged) {
     EXPECT_TRUE(fileBytes(kit + QStringLiteral("/config.txt"))
                     .contains("\r\nshort.color = " + QByteArray::fromStdString(toEightBit(typed)) +
                               "\r\n"));
+}
+
+TEST_F(KitWindow, MarkedColourTextIsSavedAsTheBoxHoldsIt) {
+    const QString kit = makeKit(QStringLiteral("kit1"), kKitFile);
+    select(kit);
+    box("FlatEdit4")->setText(QStringLiteral("#abc"));
+    ASSERT_TRUE(box("FlatEdit4")->findChild<ColourTextMark*>()->shown());
+    save();
+    EXPECT_TRUE(
+        fileBytes(kit + QStringLiteral("/config.txt")).contains("\r\nshort.color = #abc\r\n"));
 }
 
 TEST_F(KitWindow, FolderWithoutKitFileRefillsFromTheLastKitRead) {

@@ -10,7 +10,8 @@ ColorPicker::ColorPicker(QWidget* parent) : QPushButton(parent) {
 }
 
 void ColorPicker::chooseColor() {
-    const QColor chosen = QColorDialog::getColor(color_, this);
+    const QColor start = start_ ? start_() : color_;
+    const QColor chosen = dialog_ ? dialog_(start, this) : QColorDialog::getColor(start, this);
     if (!chosen.isValid()) { // cancelled
         return;
     }

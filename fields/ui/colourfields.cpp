@@ -1,10 +1,14 @@
 #include "fields/ui/colourfields.h"
 
 #include "fields/colortorgbhex.h"
+#include "fields/colourtext.h"
 #include "fields/ui/colorpicker.h"
+#include "fields/ui/colourtextmark.h"
 #include "fields/ui/fieldpanel.h"
 #include "kitconfig/fieldtable.h"
 #include "shell/eightbit.h"
+
+#include <QLineEdit>
 
 namespace vestora {
 
@@ -18,11 +22,17 @@ void bindColourFields(FieldPanel& panel) {
         if (field.isList()) {
             continue;
         }
-        QObject::connect(panel.colorPicker(field), &ColorPicker::colorChosen, &panel,
-                         [&panel, &field](const QColor& colour) {
-                             panel.setEditorText(field,
-                                                 fromEightBit(ColorToRgbHex(colourValue(colour))));
-                         });
+        ColorPicker* picker = panel.colorPicker(field);
+        QLineEdit* box = panel.colourBox(field);
+        QObject::connect(
+            picker, &ColorPicker::colorChosen, &panel, [&panel, &field](const QColor& colour) {
+                panel.setEditorText(field, fromEightBit(ColorToRgbHex(colourValue(colour))));
+            });
+        picker->setDialogStart([picker, box] {
+            const std::optional<Rgb> colour = colourOfText(toEightBit(box->text()));
+            return colour ? QColor(colour->red, colour->green, colour->blue) : picker->color();
+        });
+        new ColourTextMark(*box);
     }
 }
 

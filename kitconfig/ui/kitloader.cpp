@@ -25,10 +25,11 @@ namespace vestora {
 struct KitLoader::FolderRead {
     std::uint64_t number = 0;
     QString folder;
-    std::string configuration; // For1: as it was, then as the kit file makes it
-    EditorTexts startTexts;    // the editors' texts at the start
-    std::string fileNames;     // For2
-    EditorTexts texts;         // the editors' texts after the load
+    std::string configuration;                     // For1: as it was, then as the kit file makes it
+    EditorTexts startTexts;                        // the editors' texts at the start
+    std::string fileNames;                         // For2
+    QStringList names;                             // the same names, for listed
+    EditorTexts texts;                             // the editors' texts after the load
     std::array<std::string, kKitFieldCount> notes; // what the load report says of each field
     QString summary;                               // what the load did, for the status line
     QString failure; // the report, when the kit file could not be read
@@ -45,7 +46,7 @@ void KitLoader::load(const QString& folder) {
         loading_ = true;
         emit loadingChanged(true);
     }
-    FolderRead start{number, folder, stores_.For1, editors_.texts(), {}, {}, {}, {}, {}};
+    FolderRead start{number, folder, stores_.For1, editors_.texts(), {}, {}, {}, {}, {}, {}};
     const bool started = reads_.run(
         [read = start]() mutable {
             readFolder(read);
@@ -66,6 +67,7 @@ void KitLoader::readFolder(FolderRead& read) {
         it.next();
         const QString name = it.fileName();
         read.fileNames += toEightBit(name);
+        read.names.append(name);
         kitFileListed = kitFileListed || name == kitFileName;
     }
 
@@ -108,6 +110,7 @@ void KitLoader::apply(FolderRead read) {
     loading_ = false;
     emit loadingChanged(false);
     stores_.For2 = std::move(read.fileNames);
+    emit listed(read.folder, read.names);
     if (!read.failure.isEmpty()) {
         loadedKit_.loadFailed(read.folder);
         reportError(dialogParent_, read.failure);

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -33,7 +34,8 @@ public:
     // cannot be read (a pipe, device or folder in its place, one larger than
     // kKitFileMaxBytes, a read error) is reported, naming the file and the reason, and
     // changes nothing else. A folder that cannot be listed counts as a folder without a kit
-    // file. Only the folder selected last is applied; loaded follows it.
+    // file. Only the folder selected last is applied: listed gives its file names, so that
+    // what shows the kit's pictures needs no listing of its own, and loaded follows.
     void load(const QString& folder);
 
     // True from a load's start until the last selected folder has been applied.
@@ -41,6 +43,7 @@ public:
 
 signals:
     void loadingChanged(bool loading);
+    void listed(const QString& folder, const QStringList& fileNames);
     void loaded();
 
 private:

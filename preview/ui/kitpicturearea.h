@@ -1,0 +1,80 @@
+// The picture area of the main window: the kit preview, drawn in the colours of the seven
+// colour fields, and thumbnails of the kit folder's own pictures along its bottom; choosing a
+// thumbnail shows that picture whole in the area, the first one the preview again.
+#pragma once
+
+#include "preview/kitcolours.h"
+#include "preview/ui/picturedecoder.h"
+
+#include <QHash>
+#include <QWidget>
+
+namespace vestora {
+
+class AlphaImage;
+class FieldPanel;
+class KitPreview;
+class PictureStrip;
+class PictureView;
+
+class KitPictureArea : public QWidget {
+    Q_OBJECT
+public:
+    // placeholder is the picture shown until a colour field first holds text.
+    explicit KitPictureArea(const QString& placeholder, QWidget* parent = nullptr);
+
+    // Takes the text of the colour field that colours part.
+    void setColourText(KitPart part, const QString& text);
+
+    // Returns to the preview, and shows thumbnails of the PNG pictures among fileNames, the
+    // files of folder, once the event loop runs again. Their pictures are decoded off the UI
+    // thread; what an earlier folder's decoding still delivers is dropped.
+    void showKitFolder(const QString& folder, const QStringList& fileNames);
+
+    // Shows the picture name of the kit folder, or the preview for an empty name.
+    void showPicture(const QString& name);
+
+    [[nodiscard]] KitPreview& preview() const { return *preview_; }
+    // The thumbnails, or none before a kit folder with pictures was shown.
+    [[nodiscard]] PictureStrip* strip() const { return strip_; }
+    [[nodiscard]] PictureView& pictureView() const { return *pictureView_; }
+    [[nodiscard]] PictureDecoder& decoder() const { return *decoder_; }
+
+    // The PNG pictures among fileNames, in the order their thumbnails are shown: the first
+    // kMostThumbnails of them by name. A kit holds a few; a folder of thousands would keep
+    // the window busy making thumbnails nobody scrolls to.
+    [[nodiscard]] static QStringList pictureNames(const QStringList& fileNames);
+    static constexpr int kMostThumbnails = 100;
+
+    static constexpr int kStripHeight = 72;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void showPendingFolder();
+    void createStrip();
+    void layOut();
+    void takeDecoded(const DecodedPicture& picture);
+    void schedulePreviewThumbnail();
+    void refreshPreviewThumbnail();
+    [[nodiscard]] QSize deviceSize(const QSize& size) const;
+
+    AlphaImage* placeholder_;
+    KitPreview* preview_;
+    PictureView* pictureView_;
+    PictureStrip* strip_ = nullptr;
+    PictureDecoder* decoder_;
+    bool hadColourText_ = false;
+    bool previewThumbnailDue_ = false;
+    bool folderDue_ = false;
+    QString pendingFolder_;
+    QStringList pendingPictures_;
+    QString shown_; // the picture shown; empty while the preview is
+    QHash<QString, DecodedPicture> decoded_;
+};
+
+// Keeps area's preview following the seven colour boxes of panel, whatever sets them.
+void bindKitPreview(KitPictureArea& area, const FieldPanel& panel);
+
+} // namespace vestora

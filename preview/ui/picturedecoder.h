@@ -1,0 +1,60 @@
+// Decoding a kit folder's pictures off the UI thread, so that selecting a kit never waits on
+// a large, broken or slow-to-read picture.
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
+
+namespace vestora {
+
+// A picture as the picture area shows it: scaled down to fit where it is shown and to fit a
+// thumbnail. A picture that could not be decoded has null images and a reason.
+struct DecodedPicture {
+    QString name;
+    QImage shown;
+    QImage thumbnail;
+    QString failure;
+};
+
+// The largest picture decoded, in pixels (64 MiB at 32 bits a pixel); kit pictures are far
+// smaller, and a larger one would cost the memory and time of a hostile file.
+inline constexpr qint64 kMostPicturePixels = 4096LL * 4096;
+
+// Decodes the picture at path, refusing it before decoding when it is larger than
+// kMostPicturePixels. shown and thumbnail fit within the sizes given (device pixels), scaled
+// down smoothly and never up.
+[[nodiscard]] DecodedPicture decodePicture(const QString& path, const QSize& shownSize,
+                                           const QSize& thumbnailSize);
+
+class PictureDecoder : public QObject {
+    Q_OBJECT
+public:
+    explicit PictureDecoder(QObject* parent = nullptr);
+    // Waits for the picture being decoded, if any; those not started are dropped.
+    ~PictureDecoder() override;
+
+    // Decodes the pictures named in folder one after another on a worker thread and
+    // reports each. A new call drops whatever an earlier call has not yet reported.
+    void decode(const QString& folder, const QStringList& names, const QSize& shownSize,
+                const QSize& thumbnailSize);
+
+    // Waits until every picture asked for has been decoded (not yet reported); for tests.
+    void waitForDone();
+
+signals:
+    void decoded(const vestora::DecodedPicture& picture);
+
+private:
+    QThreadPool pool_;
+    // Bumped by each decode(): a job of an earlier one neither starts nor reports.
+    std::shared_ptr<std::atomic<quint64>> generation_ = std::make_shared<std::atomic<quint64>>(0);
+};
+
+} // namespace vestora

@@ -1,0 +1,279 @@
+// The picture area in the main window: the kit preview following the colour boxes, and the
+// kit folder's own pictures as thumbnails, decoded off the UI thread.
+#include "app/form1.h"
+#include "fields/ui/fieldpanel.h"
+#include "kitconfig/fieldtable.h"
+#include "kitconfig/ui/kitloader.h"
+#include "preview/ui/kitdrawing.h"
+#include "preview/ui/kitpicturearea.h"
+#include "preview/ui/kitpreview.h"
+#include "preview/ui/pictureplaceholders.h"
+#include "preview/ui/picturestrip.h"
+#include "preview/ui/pictureview.h"
+#include "settings/ui/foldertree.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vestora {
+namespace {
+
+const QString kPictures = QStringLiteral(VESTORA_SOURCE_DIR "/tests/data/kitpictures/");
+
+// Channels within a few steps of each other: antialiasing at a part's edge is kept away from
+// the points read, but rounding in blending is not.
+bool near(QRgb pixel, const QColor& colour) {
+    return std::abs(qRed(pixel) - colour.red()) <= 6 &&
+           std::abs(qGreen(pixel) - colour.green()) <= 6 &&
+           std::abs(qBlue(pixel) - colour.blue()) <= 6;
+}
+
+class PictureAreaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(base_.isValid() && kits_.isValid());
+        ASSERT_TRUE(QDir(base_.path()).mkpath(QStringLiteral("Temp")));
+        form_ = std::make_unique<Form1>(base_.path());
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        area_ = form_->findChild<KitPictureArea*>(QStringLiteral("Quorin_AlphaImage1"));
+        ASSERT_NE(area_, nullptr);
+    }
+
+    QLineEdit* box(const char* name) const {
+        return form_->findChild<QLineEdit*>(QLatin1String(name));
+    }
+    void type(const char* name, const QString& text) const {
+        box(name)->clear();
+        QTest::keyClicks(box(name), text);
+    }
+    [[nodiscard]] QImage previewGrab() const { return area_->preview().grab().toImage(); }
+    [[nodiscard]] QPoint pointOf(KitPart part) const {
+        return kitPartPoint(part, area_->preview().rect()).toPoint();
+    }
+
+    // A kit folder holding copies of the fixture pictures under the names given.
+    QString kitFolder(const QString& name, const QStringList& pictures) const {
+        const QString folder = kits_.filePath(name);
+        EXPECT_TRUE(QDir().mkpath(folder));
+        for (const QString& picture : pictures) {
+            EXPECT_TRUE(QFile::copy(kPictures + picture, QDir(folder).filePath(picture)));
+        }
+        return folder;
+    }
+    void select(const QString& folder) const { emit form_->folderTree().folderSelected(folder); }
+    // Waits until the selected folder is listed, beside the window, and lets the thumbnails
+    // follow, as they do in the next turn of the loop.
+    void showListed() const {
+        const auto* loader = form_->findChild<KitLoader*>();
+        ASSERT_TRUE(QTest::qWaitFor([loader] { return !loader->isLoading(); }, 20'000));
+        QCoreApplication::processEvents();
+    }
+    void selectAndShow(const QString& folder) const {
+        select(folder);
+        showListed();
+    }
+
+    void clickThumbnail(int row) const {
+        PictureStrip* strip = area_->strip();
+        QTest::mouseClick(strip->viewport(), Qt::LeftButton, {},
+                          strip->visualItemRect(strip->item(row)).center());
+    }
+
+    QTemporaryDir base_;
+    QTemporaryDir kits_;
+    std::unique_ptr<Form1> form_;
+    KitPictureArea* area_ = nullptr;
+};
+
+TEST_F(PictureAreaTest, TypingAShortsColourRedrawsTheShorts) {
+    type("FlatEdit4", QStringLiteral("FF0000"));
+    ASSERT_TRUE(area_->preview().isVisible());
+    EXPECT_TRUE(near(previewGrab().pixel(pointOf(KitPart::Shorts)), Qt::red));
+
+    type("FlatEdit4", QStringLiteral("0000ff"));
+    EXPECT_TRUE(near(previewGrab().pixel(pointOf(KitPart::Shorts)), Qt::blue));
+    // The other parts have no colour text and stay neutral.
+    const QRgb socks = previewGrab().pixel(pointOf(KitPart::Socks));
+    EXPECT_EQ(qRed(socks), qGreen(socks));
+    EXPECT_EQ(qGreen(socks), qBlue(socks));
+}
+
+TEST_F(PictureAreaTest, TextThatIsNoColourHatchesThePartInGrey) {
+    type("FlatEdit4", QStringLiteral("FF0000"));
+    for (const QString& text :
+         {QStringLiteral("xyz"), QStringLiteral("FF000"), QStringLiteral("#FF0000"), QString()}) {
+        type("FlatEdit4", text);
+        const QImage grab = previewGrab();
+        const QPoint centre = pointOf(KitPart::Shorts);
+        bool ground = false;
+        bool hatch = false;
+        for (int y = centre.y() - 6; y <= centre.y() + 6; ++y) {
+            for (int x = centre.x() - 6; x <= centre.x() + 6; ++x) {
+                const QRgb pixel = grab.pixel(x, y);
+                ASSERT_TRUE(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel))
+                    << text.toStdString() << " at " << x << "," << y;
+                ground |= near(pixel, neutralGround());
+                hatch |= near(pixel, neutralHatch());
+            }
+        }
+        EXPECT_TRUE(ground && hatch) << text.toStdString();
+    }
+}
+
+TEST_F(PictureAreaTest, PlaceholderUntilAColourBoxFirstHoldsText) {
+    EXPECT_FALSE(area_->preview().isVisible());
+    type("FlatEdit6", QStringLiteral("00ff00"));
+    EXPECT_TRUE(area_->preview().isVisible());
+    EXPECT_TRUE(near(previewGrab().pixel(pointOf(KitPart::TeamFirst)), Qt::green));
+}
+
+TEST_F(PictureAreaTest, PreviewIsNamedAndReachedByTab) {
+    EXPECT_EQ(area_->preview().accessibleName(), QStringLiteral("Kit preview"));
+    EXPECT_TRUE(area_->preview().focusPolicy() & Qt::TabFocus);
+}
+
+TEST_F(PictureAreaTest, ThumbnailsShowTheKitPicturesAndPlaceholdersForBadOnes) {
+    const QString folder =
+        kitFolder(QStringLiteral("kit"),
+                  {QStringLiteral("red_64x32.png"), QStringLiteral("blue_32x64.png"),
+                   QStringLiteral("broken_pixels.png"), QStringLiteral("huge_10000x10000.png")});
+    QFile::copy(QStringLiteral(VESTORA_SOURCE_DIR "/Temp/config.txt"),
+                QDir(folder).filePath(QStringLiteral("notes.txt")));
+
+    int decoded = 0;
+    QObject::connect(&area_->decoder(), &PictureDecoder::decoded,
+                     [&decoded](const DecodedPicture&) { ++decoded; });
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(1);
+    select(folder);
+    // The selection returns before any picture is decoded; they arrive while the event loop
+    // goes on ticking.
+    EXPECT_EQ(decoded, 0);
+    const int ticksAtSelection = ticks;
+    showListed();
+
+    PictureStrip* strip = area_->strip();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->isVisible());
+    const QStringList expected = {
+        QStringLiteral("blue_32x64.png"), QStringLiteral("broken_pixels.png"),
+        QStringLiteral("huge_10000x10000.png"), QStringLiteral("red_64x32.png")};
+    ASSERT_EQ(strip->count(), 5);
+    QAccessibleInterface* strip11y = QAccessible::queryAccessibleInterface(strip);
+    ASSERT_NE(strip11y, nullptr);
+    for (int row = 0; row < strip->count(); ++row) {
+        const QString name = row == 0 ? QStringLiteral("Kit preview") : expected[row - 1];
+        EXPECT_EQ(strip->item(row)->data(Qt::AccessibleTextRole).toString(), name);
+        EXPECT_EQ(strip11y->child(row)->text(QAccessible::Name), name);
+    }
+    EXPECT_TRUE(strip->focusPolicy() & Qt::TabFocus);
+
+    ASSERT_TRUE(QTest::qWaitFor([&decoded] { return decoded == 4; }, 20'000));
+    // The timer's handler counts the ticks, which cppcheck does not follow.
+    // cppcheck-suppress knownConditionTrueFalse
+    EXPECT_GT(ticks, ticksAtSelection);
+
+    const QImage failed = failedThumbnail().pixmap(PictureStrip::kThumbnailSide).toImage();
+    for (int row = 1; row < strip->count(); ++row) {
+        const QImage icon = strip->item(row)->icon().pixmap(PictureStrip::kThumbnailSide).toImage();
+        const bool bad = expected[row - 1].startsWith(QLatin1String("broken")) ||
+                         expected[row - 1].startsWith(QLatin1String("huge"));
+        EXPECT_EQ(icon == failed, bad) << expected[row - 1].toStdString();
+    }
+
+    // The red picture, shown whole in the area, and back to the preview.
+    clickThumbnail(4);
+    PictureView& view = area_->pictureView();
+    ASSERT_TRUE(view.isVisible());
+    EXPECT_FALSE(area_->preview().isVisible());
+    EXPECT_EQ(view.accessibleName(), QStringLiteral("red_64x32.png"));
+    EXPECT_EQ(view.picture().shown.size(), QSize(64, 32));
+    EXPECT_TRUE(near(view.grab().toImage().pixel(view.rect().center()), Qt::red));
+
+    clickThumbnail(3);
+    EXPECT_TRUE(view.picture().shown.isNull());
+    EXPECT_TRUE(view.picture().failure.contains(QLatin1String("too large")));
+    clickThumbnail(2);
+    EXPECT_FALSE(view.picture().failure.isEmpty());
+
+    clickThumbnail(0);
+    EXPECT_FALSE(view.isVisible());
+}
+
+TEST_F(PictureAreaTest, APreviousKitsPicturesNeverArriveLate) {
+    const QString first = kitFolder(QStringLiteral("first"), {QStringLiteral("red_64x32.png")});
+    const QString second = kitFolder(QStringLiteral("second"), {QStringLiteral("blue_32x64.png")});
+    // Whatever arrives must be a thumbnail of the kit shown at that moment.
+    QStringList late;
+    QObject::connect(&area_->decoder(), &PictureDecoder::decoded,
+                     [this, &late](const DecodedPicture& picture) {
+                         const PictureStrip* strip = area_->strip();
+                         for (int row = 1; row < strip->count(); ++row) {
+                             if (strip->pictureAt(row) == picture.name) {
+                                 return;
+                             }
+                         }
+                         late.append(picture.name);
+                     });
+    selectAndShow(first);
+    selectAndShow(second);
+    area_->decoder().waitForDone();
+    QTest::qWait(50);
+    EXPECT_EQ(late, QStringList());
+    ASSERT_EQ(area_->strip()->count(), 2);
+    EXPECT_EQ(area_->strip()->pictureAt(1), QStringLiteral("blue_32x64.png"));
+}
+
+// Of selections made before the event loop runs again, only the last one's pictures are
+// listed and decoded.
+TEST_F(PictureAreaTest, AQuickRunOfSelectionsDecodesOnlyTheLast) {
+    const QString first = kitFolder(QStringLiteral("first"), {QStringLiteral("red_64x32.png")});
+    const QString second = kitFolder(QStringLiteral("second"), {QStringLiteral("blue_32x64.png")});
+    selectAndShow(kitFolder(QStringLiteral("start"), {QStringLiteral("red_64x32.png")}));
+    area_->decoder().waitForDone();
+    QCoreApplication::processEvents();
+    QStringList arrived;
+    QObject::connect(&area_->decoder(), &PictureDecoder::decoded,
+                     [&arrived](const DecodedPicture& picture) { arrived.append(picture.name); });
+    select(first);
+    select(second);
+    ASSERT_TRUE(QTest::qWaitFor([&arrived] { return !arrived.isEmpty(); }, 20'000));
+    QTest::qWait(50);
+    EXPECT_EQ(arrived, QStringList{QStringLiteral("blue_32x64.png")});
+}
+
+TEST_F(PictureAreaTest, AFolderWithoutPicturesHidesTheThumbnails) {
+    selectAndShow(kitFolder(QStringLiteral("with"), {QStringLiteral("red_64x32.png")}));
+    ASSERT_TRUE(area_->strip()->isVisible());
+    selectAndShow(kitFolder(QStringLiteral("without"), {}));
+    EXPECT_FALSE(area_->strip()->isVisible());
+}
+
+// A folder of thousands of pictures shows the first by name, in any case, and no more.
+TEST(PictureNames, AreThePngFilesFirstByNameUpToTheMost) {
+    QStringList fileNames = {QStringLiteral("config.txt"), QStringLiteral("B.PNG"),
+                             QStringLiteral("a.png"), QStringLiteral("notes.png.txt")};
+    for (int i = 0; i < 5000; ++i) {
+        fileNames.append(QStringLiteral("z%1.png").arg(i, 4, 10, QLatin1Char('0')));
+    }
+    const QStringList names = KitPictureArea::pictureNames(fileNames);
+    ASSERT_EQ(names.size(), KitPictureArea::kMostThumbnails);
+    EXPECT_EQ(names.mid(0, 3), (QStringList{QStringLiteral("a.png"), QStringLiteral("B.PNG"),
+                                            QStringLiteral("z0000.png")}));
+    EXPECT_EQ(names.back(), QStringLiteral("z%1.png").arg(KitPictureArea::kMostThumbnails - 3, 4,
+                                                          10, QLatin1Char('0')));
+}
+
+} // namespace
+} // namespace vestora
