@@ -127,14 +127,25 @@ TEST_F(CheckWindowTest, FilterMatchesAnyColumnAndHeadersSortLinesAsNumbers) {
     CheckWindow window;
     checkToEnd(window, gdb_);
     auto* filter = window.findChild<QLineEdit*>(QStringLiteral("Filter"));
+    // Applied when typing pauses...
     filter->setText(QStringLiteral("COLLAR"));
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return shownRows(window).size() == 2; }));
     EXPECT_EQ(shownRows(window), kExpectedRows.mid(0, 2));
+    // ...or at once with Enter.
     filter->setText(QStringLiteral("delta"));
+    QTest::keyClick(filter, Qt::Key_Return);
     EXPECT_EQ(shownRows(window), kExpectedRows.mid(3, 1));
+    filter->setText(QStringLiteral("9"));
+    QTest::keyClick(filter, Qt::Key_Return);
+    EXPECT_EQ(shownRows(window), kExpectedRows.mid(0, 1));
     filter->clear();
+    QTest::keyClick(filter, Qt::Key_Return);
+    EXPECT_EQ(shownRows(window), kExpectedRows);
 
     table(window)->sortByColumn(FindingsModel::Line, Qt::DescendingOrder);
     EXPECT_EQ(shownRows(window).mid(0, 2), (QStringList{kExpectedRows[0], kExpectedRows[3]}));
+    table(window)->sortByColumn(FindingsModel::Kind, Qt::AscendingOrder);
+    EXPECT_EQ(shownRows(window).mid(0, 2), (QStringList{kExpectedRows[3], kExpectedRows[4]}));
 }
 
 TEST_F(CheckWindowTest, DataFolderThatIsGoneIsSaidInTheSummary) {
@@ -154,7 +165,9 @@ TEST_F(CheckWindowTest, ExportWritesTheTableAsCsv) {
         EXPECT_TRUE(suggested.endsWith(QStringLiteral("TestGDB check.csv")));
         return csv;
     });
-    window.findChild<QLineEdit*>(QStringLiteral("Filter"))->setText(QStringLiteral("ga"));
+    auto* filter = window.findChild<QLineEdit*>(QStringLiteral("Filter"));
+    filter->setText(QStringLiteral("ga"));
+    QTest::keyClick(filter, Qt::Key_Return);
     window.exportCsv();
     EXPECT_TRUE(errors_.messages().isEmpty());
     const QByteArray bom("\xEF\xBB\xBF");

@@ -17,9 +17,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QSortFilterProxyModel>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vestora {
@@ -28,6 +29,7 @@ namespace {
 // Long enough for a check to notice the cancel (one folder per reader), short enough that
 // closing the window never feels stuck; a check held up by a hung disk ends on its own.
 constexpr int kCloseWaitMilliseconds = 500;
+constexpr int kFilterDelayMilliseconds = 250;
 
 QString counted(qsizetype count, const char* one, const char* many) {
     return QString::number(count) + QLatin1Char(' ') + QString::fromLatin1(count == 1 ? one : many);
@@ -67,8 +69,9 @@ QString checkSummaryText(const DataFolderCheckSummary& summary) {
 
 CheckWindow::CheckWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), model_(new FindingsModel(this)),
-      proxy_(new QSortFilterProxyModel(this)), filter_(new QLineEdit(this)),
-      table_(new QTableView(this)), summary_(new QLabel(this)), progress_(new QProgressBar(this)),
+      proxy_(new FindingsFilter(*model_, this)), filter_(new QLineEdit(this)),
+      filterDelay_(new QTimer(this)), table_(new QTableView(this)), summary_(new QLabel(this)),
+      progress_(new QProgressBar(this)),
       cancelButton_(new QPushButton(QStringLiteral("Cancel"), this)),
       exportButton_(new QPushButton(QStringLiteral("Export CSV…"), this)),
       chooser_(fileChosenWithDialog) {
@@ -76,16 +79,19 @@ CheckWindow::CheckWindow(QWidget* parent)
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
 
-    proxy_->setSourceModel(model_);
-    proxy_->setSortRole(FindingsModel::kSortRole);
-    proxy_->setFilterKeyColumn(-1);
-    proxy_->setFilterCaseSensitivity(Qt::CaseInsensitive);
-
     filter_->setObjectName(QStringLiteral("Filter"));
     filter_->setPlaceholderText(QStringLiteral("Filter: show the rows holding this text"));
     filter_->setClearButtonEnabled(true);
     filter_->setAccessibleName(QStringLiteral("Filter"));
-    connect(filter_, &QLineEdit::textChanged, proxy_, &QSortFilterProxyModel::setFilterFixedString);
+    // Applied once typing pauses, not at every key: each pass goes over every row.
+    filterDelay_->setSingleShot(true);
+    filterDelay_->setInterval(kFilterDelayMilliseconds);
+    connect(filter_, &QLineEdit::textChanged, filterDelay_, qOverload<>(&QTimer::start));
+    connect(filterDelay_, &QTimer::timeout, this, [this] { proxy_->setText(filter_->text()); });
+    connect(filter_, &QLineEdit::returnPressed, this, [this] {
+        filterDelay_->stop();
+        proxy_->setText(filter_->text());
+    });
 
     table_->setObjectName(QStringLiteral("Findings"));
     table_->setModel(proxy_);
@@ -102,7 +108,7 @@ CheckWindow::CheckWindow(QWidget* parent)
     header->setStretchLastSection(true);
     header->setSortIndicatorClearable(true);
     header->setSortIndicator(-1, Qt::AscendingOrder);
-    const int widths[] = {230, 50, 130, 110, 170, 130};
+    const int widths[] = {220, 45, 120, 120, 170, 150};
     for (int column = 0; column < static_cast<int>(std::size(widths)); ++column) {
         table_->setColumnWidth(column, widths[column]);
     }
@@ -134,7 +140,6 @@ CheckWindow::CheckWindow(QWidget* parent)
     layout->addWidget(table_, 1);
     layout->addLayout(bottom);
 
-    resize(1000, 520);
     centreOnScreen(*this);
     showRunning(false);
 }
@@ -144,6 +149,12 @@ CheckWindow::~CheckWindow() {
         run_->cancel();
         run_->wait(kCloseWaitMilliseconds);
     }
+}
+
+QSize CheckWindow::sizeHint() const {
+    const QSize wanted(1160, 560);
+    const QScreen* shown = screen();
+    return shown ? wanted.boundedTo(shown->availableSize() - QSize(40, 80)) : wanted;
 }
 
 void CheckWindow::setFileChooser(FileChooser chooser) {

@@ -15,12 +15,13 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QSortFilterProxyModel;
 class QTableView;
+class QTimer;
 
 namespace vestora {
 
 class CheckRun;
+class FindingsFilter;
 class FindingsModel;
 struct FindingRow;
 
@@ -53,6 +54,9 @@ public:
     // Replaces Qt's save dialog, so that tests can answer it.
     void setFileChooser(FileChooser chooser);
 
+    // Wide enough for the columns side by side, within the screen; the window opens at it.
+    [[nodiscard]] QSize sizeHint() const override;
+
 signals:
     // The absolute path of a kit folder whose row was double-clicked (or chosen with Enter).
     void kitChosen(const QString& folder);
@@ -67,8 +71,9 @@ private:
 
     QString dataFolder_;
     FindingsModel* model_;
-    QSortFilterProxyModel* proxy_;
+    FindingsFilter* proxy_;
     QLineEdit* filter_;
+    QTimer* filterDelay_;
     QTableView* table_;
     QLabel* summary_;
     QProgressBar* progress_;

@@ -5,12 +5,29 @@
 
 #include <QFile>
 
+#include <array>
+
 namespace vestora {
 namespace {
 
 const char* const kHeaders[] = {"Kit folder", "Line",         "Kind",  "Key",
                                 "File text",  "Editor shows", "Detail"};
 static_assert(std::size(kHeaders) == FindingsModel::ColumnCount);
+
+// Made once: a large table asks for them for every row it sorts, filters or paints.
+const std::array<QString, kFindingKindCount>& kindTitles() {
+    static const std::array<QString, kFindingKindCount> titles = [] {
+        std::array<QString, kFindingKindCount> made;
+        for (std::size_t kind = 0; kind < kFindingKindCount; ++kind) {
+            made[kind] = QString::fromLatin1(findingKindName(static_cast<FindingKind>(kind)));
+            if (!made[kind].isEmpty()) {
+                made[kind][0] = made[kind][0].toUpper();
+            }
+        }
+        return made;
+    }();
+    return titles;
+}
 
 QString cellText(const FindingRow& row, int column) {
     switch (column) {
@@ -60,11 +77,7 @@ QList<FindingRow> findingRows(const KitFolderFindings& kit) {
 }
 
 QString findingKindTitle(FindingKind kind) {
-    QString title = QString::fromLatin1(findingKindName(kind));
-    if (!title.isEmpty()) {
-        title[0] = title[0].toUpper();
-    }
-    return title;
+    return kindTitles()[static_cast<std::size_t>(kind)];
 }
 
 FindingsModel::FindingsModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -104,11 +117,6 @@ QVariant FindingsModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         // The whole sentence wherever the pointer rests, since the columns cut long texts.
         return row.detail;
-    case kSortRole:
-        if (index.column() == Line) {
-            return row.line;
-        }
-        return cellText(row, index.column());
     case Qt::TextAlignmentRole:
         if (index.column() == Line) {
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -125,6 +133,48 @@ QVariant FindingsModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     }
     return QString::fromLatin1(kHeaders[section]);
+}
+
+FindingsFilter::FindingsFilter(FindingsModel& model, QObject* parent)
+    : QSortFilterProxyModel(parent), model_(model) {
+    setSourceModel(&model);
+}
+
+void FindingsFilter::setText(const QString& text) {
+    if (text == text_) {
+        return;
+    }
+    text_ = text;
+    textIsNumber_ = false;
+    text.toUInt(&textIsNumber_);
+    invalidateRowsFilter();
+}
+
+bool FindingsFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
+    if (text_.isEmpty()) {
+        return true;
+    }
+    const FindingRow& row = model_.row(sourceRow);
+    const auto holds = [this](const QString& cell) {
+        return cell.contains(text_, Qt::CaseInsensitive);
+    };
+    return holds(row.folder) || holds(findingKindTitle(row.kind)) || holds(row.key) ||
+           holds(row.fileText) || holds(row.shown) || holds(row.detail) ||
+           (textIsNumber_ && row.line > 0 && QString::number(row.line).contains(text_));
+}
+
+bool FindingsFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    const FindingRow& a = model_.row(left.row());
+    const FindingRow& b = model_.row(right.row());
+    switch (left.column()) {
+    case FindingsModel::Line:
+        return a.line < b.line;
+    case FindingsModel::Kind:
+        return findingKindTitle(a.kind).compare(findingKindTitle(b.kind), Qt::CaseInsensitive) < 0;
+    default:
+        return cellText(a, left.column()).compare(cellText(b, left.column()), Qt::CaseInsensitive) <
+               0;
+    }
 }
 
 QByteArray findingsCsv(const QAbstractItemModel& model) {

@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QByteArray>
 #include <QList>
+#include <QSortFilterProxyModel>
 #include <QString>
 
 namespace vestora {
@@ -35,9 +36,6 @@ public:
     // The columns, the same as vestora-check's CSV.
     enum Column { Folder, Line, Kind, Key, FileText, Shown, Detail, ColumnCount };
 
-    // What the table sorts by: the line as a number, the other columns as shown.
-    static constexpr int kSortRole = Qt::UserRole;
-
     explicit FindingsModel(QObject* parent = nullptr);
 
     void append(const QList<FindingRow>& rows);
@@ -52,6 +50,27 @@ public:
 
 private:
     QList<FindingRow> rows_;
+};
+
+// The table as shown: the rows holding a text (in any column, in any case), sorted by a
+// column. It reads the rows themselves rather than their cells' display texts, so that
+// filtering and sorting tens of thousands of rows takes a moment, not seconds.
+class FindingsFilter : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    explicit FindingsFilter(FindingsModel& model, QObject* parent = nullptr);
+
+    void setText(const QString& text);
+
+protected:
+    [[nodiscard]] bool filterAcceptsRow(int sourceRow,
+                                        const QModelIndex& sourceParent) const override;
+    [[nodiscard]] bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+private:
+    FindingsModel& model_;
+    QString text_;
+    bool textIsNumber_ = false;
 };
 
 // The rows of model (any model with FindingsModel's columns, such as a sorted and filtered
