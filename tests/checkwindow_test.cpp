@@ -197,7 +197,7 @@ TEST_F(CheckWindowTest, ExportThatCannotWriteNamesTheFileAndTheReason) {
     window.exportCsv();
     ASSERT_EQ(errors_.messages().size(), 1);
     const QString message = errors_.messages().front();
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Could not write ") +
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Could not save ") +
                                    QDir::toNativeSeparators(blocked) + QStringLiteral(": ")))
         << message.toStdString();
     EXPECT_FALSE(message.endsWith(QStringLiteral(": ")));
@@ -337,6 +337,27 @@ TEST_F(CheckMenuTest, DoubleClickedRowSelectsAndLoadsItsKit) {
     // The menu item again while the window is open checks anew in the same window.
     triggerCheck();
     EXPECT_EQ(form_->findChildren<CheckWindow*>().size(), 1);
+}
+
+TEST_F(CheckMenuTest, RowOfADataFolderNoLongerOpenLoadsNothing) {
+    form_->folderTree().setRootFolder(gdb_);
+    triggerCheck();
+    auto* window = form_->findChild<CheckWindow*>(QStringLiteral("CheckWindow"));
+    ASSERT_NE(window, nullptr);
+    QSignalSpy ended(window, &CheckWindow::checkEnded);
+    ASSERT_TRUE(ended.wait(20000));
+    const QString other = temp_.filePath(QStringLiteral("OtherGDB"));
+    ASSERT_TRUE(QDir().mkpath(other));
+    form_->folderTree().setRootFolder(other);
+
+    QTableView* view = table(*window);
+    const QRect cell = view->visualRect(view->model()->index(0, FindingsModel::Kind));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(form_->folderTree().selectedFolder(), QString());
+    EXPECT_EQ(form_->stores().For2, "");
+    ASSERT_EQ(errors_.messages().size(), 1);
+    EXPECT_TRUE(errors_.messages().front().contains(QDir::toNativeSeparators(gdb_)));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "settings/ui/foldertree.h"
 #include "shell/errorreporter.h"
 
+#include <QDir>
+
 namespace vestora {
 
 CheckCommand::CheckCommand(FolderTree& tree, QWidget* mainWindow)
@@ -24,7 +26,17 @@ void CheckCommand::run() {
     }
     if (!window_) {
         window_ = new CheckWindow(mainWindow_);
-        connect(window_, &CheckWindow::kitChosen, &tree_, &FolderTree::selectFolder);
+        connect(window_, &CheckWindow::kitChosen, this, [this](const QString& folder) {
+            // After Open GDB chose another data folder, the report's kits are not the tree's.
+            if (window_->dataFolder() != tree_.rootFolder()) {
+                reportError(window_, QStringLiteral("This report is of ") +
+                                         QDir::toNativeSeparators(window_->dataFolder()) +
+                                         QStringLiteral(", not of the open data folder. Check "
+                                                        "the data folder again to open its kits."));
+                return;
+            }
+            tree_.selectFolder(folder);
+        });
     }
     if (!window_->running() || window_->dataFolder() != dataFolder) {
         window_->check(dataFolder);

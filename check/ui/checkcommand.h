@@ -1,5 +1,6 @@
 // "Check data folder…": opens the report window on the data folder the tree shows, or says
-// how to open one first. A double-clicked row selects its kit in the tree, which loads it.
+// how to open one first. A double-clicked row selects its kit in the tree, which loads it,
+// while the tree still shows the data folder that was checked.
 #pragma once
 
 #include <QObject>

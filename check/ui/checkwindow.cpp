@@ -2,6 +2,7 @@
 
 #include "check/ui/checkrun.h"
 #include "check/ui/findingsmodel.h"
+#include "shell/atomicwrite.h"
 #include "shell/centreonscreen.h"
 #include "shell/eightbit.h"
 #include "shell/errorreporter.h"
@@ -16,12 +17,14 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <optional>
+#include <string_view>
 
 namespace vestora {
 namespace {
@@ -232,12 +235,12 @@ void CheckWindow::exportCsv() {
         return;
     }
     const QByteArray bytes = findingsCsv(*proxy_);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
-        return;
+    // A link in the file's place is followed only to a file in the folder chosen.
+    if (const std::optional<QString> failure =
+            writeFileAtomically(path, std::string_view(bytes.constData(), bytes.size()),
+                                QFileInfo(path).absolutePath())) {
+        reportError(this, *failure);
     }
-    reportError(this, QStringLiteral("Could not write ") + QDir::toNativeSeparators(path) +
-                          QStringLiteral(": ") + file.errorString());
 }
 
 } // namespace vestora

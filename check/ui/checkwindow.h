@@ -48,7 +48,7 @@ public:
     void cancel();
 
     // "Export CSV…": writes the table as it is shown (sorted and filtered) to a file the user
-    // chooses; a failed write is reported, naming the file and the reason.
+    // chooses, whole or not at all; a failed write is reported, naming the file and the reason.
     void exportCsv();
 
     // Replaces Qt's save dialog, so that tests can answer it.
