@@ -160,7 +160,7 @@ TEST_F(CheckWindowTest, DataFolderThatIsGoneIsSaidInTheSummary) {
 TEST_F(CheckWindowTest, ExportWritesTheTableAsCsv) {
     CheckWindow window;
     checkToEnd(window, gdb_);
-    const QString csv = temp_.filePath(QStringLiteral("report.csv"));
+    QString csv = temp_.filePath(QStringLiteral("report.csv"));
     window.setFileChooser([&csv](QWidget*, const QString&, const QString& suggested) {
         EXPECT_TRUE(suggested.endsWith(QStringLiteral("TestGDB check.csv")));
         return csv;
@@ -191,7 +191,7 @@ TEST_F(CheckWindowTest, ExportThatCannotWriteNamesTheFileAndTheReason) {
     CheckWindow window;
     checkToEnd(window, gdb_);
     // A folder where the file should go: the write fails even for root.
-    const QString blocked = temp_.filePath(QStringLiteral("report.csv"));
+    QString blocked = temp_.filePath(QStringLiteral("report.csv"));
     ASSERT_TRUE(QDir().mkpath(blocked));
     window.setFileChooser([&blocked](QWidget*, const QString&, const QString&) { return blocked; });
     window.exportCsv();

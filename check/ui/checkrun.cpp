@@ -15,13 +15,13 @@ constexpr qint64 kBatchMilliseconds = 100;
 } // namespace
 
 CheckRun* CheckRun::start(const QString& dataFolder) {
-    auto* run = new CheckRun(dataFolder);
-    run->thread_ = QThread::create([run] { run->run(); });
-    run->thread_->setParent(run);
+    auto* check = new CheckRun(dataFolder);
+    check->thread_ = QThread::create([check] { check->run(); });
+    check->thread_->setParent(check);
     // Deleted only once the thread has ended, never while it still uses the run.
-    connect(run->thread_, &QThread::finished, run, &QObject::deleteLater);
-    run->thread_->start();
-    return run;
+    connect(check->thread_, &QThread::finished, check, &QObject::deleteLater);
+    check->thread_->start();
+    return check;
 }
 
 CheckRun::CheckRun(const QString& dataFolder) : dataFolder_(dataFolder) {

@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 
 namespace vestora {
@@ -110,13 +111,13 @@ QVariant FindingsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows_.size()) {
         return {};
     }
-    const FindingRow& row = rows_.at(index.row());
+    const FindingRow& finding = rows_.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return cellText(row, index.column());
+        return cellText(finding, index.column());
     case Qt::ToolTipRole:
         // The whole sentence wherever the pointer rests, since the columns cut long texts.
-        return row.detail;
+        return finding.detail;
     case Qt::TextAlignmentRole:
         if (index.column() == Line) {
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -145,8 +146,9 @@ void FindingsFilter::setText(const QString& text) {
         return;
     }
     text_ = text;
-    textIsNumber_ = false;
-    text.toUInt(&textIsNumber_);
+    textIsNumber_ = !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
     invalidateRowsFilter();
 }
 
