@@ -14,14 +14,17 @@ constexpr qint64 kBatchMilliseconds = 100;
 
 } // namespace
 
-CheckRun* CheckRun::start(const QString& dataFolder) {
+CheckRun* CheckRun::create(const QString& dataFolder) {
     auto* check = new CheckRun(dataFolder);
     check->thread_ = QThread::create([check] { check->run(); });
     check->thread_->setParent(check);
     // Deleted only once the thread has ended, never while it still uses the run.
     connect(check->thread_, &QThread::finished, check, &QObject::deleteLater);
-    check->thread_->start();
     return check;
+}
+
+void CheckRun::start() {
+    thread_->start();
 }
 
 CheckRun::CheckRun(const QString& dataFolder) : dataFolder_(dataFolder) {

@@ -18,9 +18,11 @@ namespace vestora {
 class CheckRun : public QObject {
     Q_OBJECT
 public:
-    // Starts checking dataFolder. The run deletes itself once its thread has ended, after
-    // finished; keep a QPointer to it.
-    static CheckRun* start(const QString& dataFolder);
+    // A check of dataFolder, not yet started: connect to its signals, then start it. Once
+    // started, the run deletes itself when its thread has ended, after finished; keep a
+    // QPointer to it.
+    static CheckRun* create(const QString& dataFolder);
+    void start();
 
     // Asks the check to stop soon; finished still follows, saying cancelled.
     void cancel() { cancel_ = true; }

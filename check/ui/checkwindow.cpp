@@ -175,9 +175,11 @@ void CheckWindow::check(const QString& dataFolder) {
     model_->clear();
     kitsWithFindings_ = 0;
     lastFolderWithFindings_.clear();
-    run_ = CheckRun::start(dataFolder);
+    // Connected before it starts: a check of a missing folder can end at once.
+    run_ = CheckRun::create(dataFolder);
     connect(run_, &CheckRun::progressed, this, &CheckWindow::addRows, Qt::QueuedConnection);
     connect(run_, &CheckRun::finished, this, &CheckWindow::finish, Qt::QueuedConnection);
+    run_->start();
     summary_->setText(QStringLiteral("Checking…"));
     showRunning(true);
 }
