@@ -2,6 +2,7 @@
 
 #include "about/ui/aboutcommand.h"
 #include "app/designline.h"
+#include "check/ui/checkcommand.h"
 #include "fields/ui/colourfields.h"
 #include "fields/ui/fieldpanel.h"
 #include "fields/ui/panelscrolling.h"
@@ -109,6 +110,9 @@ void Form1::createMenus() {
     file->setObjectName(QStringLiteral("File"));
     openAction_ = addMenuItem(file, QStringLiteral("Open"), QStringLiteral("Open GDB"),
                               QKeySequence(Qt::CTRL | Qt::Key_O));
+    checkAction_ =
+        addMenuItem(file, QStringLiteral("CheckDataFolder"), QStringLiteral("Check data folder…"),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     QAction* exit =
         addMenuItem(file, QStringLiteral("Exit"), QStringLiteral("Exit"), QKeySequence(Qt::Key_F4));
     connect(exit, &QAction::triggered, this, &QCoreApplication::quit);
@@ -236,6 +240,8 @@ void Form1::connectFeatures() {
         dataFolder_->restore();
     });
     connect(openAction_, &QAction::triggered, dataFolder_, &DataFolder::choose);
+    connect(checkAction_, &QAction::triggered, new CheckCommand(*folderTree_, this),
+            &CheckCommand::run);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -61,6 +61,7 @@ private:
     TextStores stores_;
     QWidget* client_;
     QAction* openAction_ = nullptr;
+    QAction* checkAction_ = nullptr;
     QAction* updateAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     QPushButton* saveButton_ = nullptr;

@@ -1,0 +1,35 @@
+// "Check data folder…": opens the report window on the data folder the tree shows, or says
+// how to open one first. A double-clicked row selects its kit in the tree, which loads it,
+// while the tree still shows the data folder that was checked.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+namespace vestora {
+
+class CheckWindow;
+class FolderTree;
+
+class CheckCommand : public QObject {
+    Q_OBJECT
+public:
+    // The report window belongs to mainWindow and goes with it.
+    CheckCommand(FolderTree& tree, QWidget* mainWindow);
+
+    // Shows the report window and checks the tree's data folder, unless the window is still
+    // checking that folder; without a data folder the user is told how to choose one.
+    void run();
+
+    // The report window, or null before the first check and after it was closed.
+    [[nodiscard]] CheckWindow* window() const;
+
+private:
+    FolderTree& tree_;
+    QWidget* mainWindow_;
+    QPointer<CheckWindow> window_;
+};
+
+} // namespace vestora

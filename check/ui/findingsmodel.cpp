@@ -1,0 +1,204 @@
+#include "check/ui/findingsmodel.h"
+
+#include "kitconfig/datafoldercheck.h"
+#include "shell/eightbit.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <array>
+
+namespace vestora {
+namespace {
+
+const char* const kHeaders[] = {"Kit folder", "Line",         "Kind",  "Key",
+                                "File text",  "Editor shows", "Detail"};
+static_assert(std::size(kHeaders) == FindingsModel::ColumnCount);
+
+// Made once: a large table asks for them for every row it sorts, filters or paints.
+const std::array<QString, kFindingKindCount>& kindTitles() {
+    static const std::array<QString, kFindingKindCount> titles = [] {
+        std::array<QString, kFindingKindCount> made;
+        for (std::size_t kind = 0; kind < kFindingKindCount; ++kind) {
+            made[kind] = QString::fromLatin1(findingKindName(static_cast<FindingKind>(kind)));
+            if (!made[kind].isEmpty()) {
+                made[kind][0] = made[kind][0].toUpper();
+            }
+        }
+        return made;
+    }();
+    return titles;
+}
+
+QString cellText(const FindingRow& row, int column) {
+    switch (column) {
+    case FindingsModel::Folder:
+        return row.folder;
+    case FindingsModel::Line:
+        return row.line > 0 ? QString::number(row.line) : QString();
+    case FindingsModel::Kind:
+        return findingKindTitle(row.kind);
+    case FindingsModel::Key:
+        return row.key;
+    case FindingsModel::FileText:
+        return row.fileText;
+    case FindingsModel::Shown:
+        return row.shown;
+    case FindingsModel::Detail:
+        return row.detail;
+    default:
+        return {};
+    }
+}
+
+void appendCsvField(QString& line, const QString& text) {
+    const bool quoted = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
+                        text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+    if (!quoted) {
+        line += text;
+        return;
+    }
+    QString escaped = text;
+    escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    line += QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+} // namespace
+
+QList<FindingRow> findingRows(const KitFolderFindings& kit) {
+    QList<FindingRow> rows;
+    rows.reserve(static_cast<qsizetype>(kit.findings.size()));
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(kit.folder));
+    for (const Finding& finding : kit.findings) {
+        rows.append(FindingRow{folder, static_cast<int>(finding.line), finding.kind,
+                               fromEightBit(finding.key), fromEightBit(finding.fileText),
+                               fromEightBit(finding.shown), fromEightBit(finding.detail)});
+    }
+    return rows;
+}
+
+QString findingKindTitle(FindingKind kind) {
+    return kindTitles()[static_cast<std::size_t>(kind)];
+}
+
+FindingsModel::FindingsModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void FindingsModel::append(const QList<FindingRow>& rows) {
+    if (rows.isEmpty()) {
+        return;
+    }
+    beginInsertRows({}, static_cast<int>(rows_.size()),
+                    static_cast<int>(rows_.size() + rows.size() - 1));
+    rows_.append(rows);
+    endInsertRows();
+}
+
+void FindingsModel::clear() {
+    beginResetModel();
+    rows_.clear();
+    endResetModel();
+}
+
+int FindingsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int FindingsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant FindingsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rows_.size()) {
+        return {};
+    }
+    const FindingRow& finding = rows_.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return cellText(finding, index.column());
+    case Qt::ToolTipRole:
+        // The whole sentence wherever the pointer rests, since the columns cut long texts.
+        return finding.detail;
+    case Qt::TextAlignmentRole:
+        if (index.column() == Line) {
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant FindingsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= ColumnCount) {
+        return {};
+    }
+    return QString::fromLatin1(kHeaders[section]);
+}
+
+FindingsFilter::FindingsFilter(FindingsModel& model, QObject* parent)
+    : QSortFilterProxyModel(parent), model_(model) {
+    setSourceModel(&model);
+}
+
+void FindingsFilter::setText(const QString& text) {
+    if (text == text_) {
+        return;
+    }
+    text_ = text;
+    textIsNumber_ = !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    invalidateRowsFilter();
+}
+
+bool FindingsFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
+    if (text_.isEmpty()) {
+        return true;
+    }
+    const FindingRow& row = model_.row(sourceRow);
+    const auto holds = [this](const QString& cell) {
+        return cell.contains(text_, Qt::CaseInsensitive);
+    };
+    return holds(row.folder) || holds(findingKindTitle(row.kind)) || holds(row.key) ||
+           holds(row.fileText) || holds(row.shown) || holds(row.detail) ||
+           (textIsNumber_ && row.line > 0 && QString::number(row.line).contains(text_));
+}
+
+bool FindingsFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    const FindingRow& a = model_.row(left.row());
+    const FindingRow& b = model_.row(right.row());
+    switch (left.column()) {
+    case FindingsModel::Line:
+        return a.line < b.line;
+    case FindingsModel::Kind:
+        return findingKindTitle(a.kind).compare(findingKindTitle(b.kind), Qt::CaseInsensitive) < 0;
+    default:
+        return cellText(a, left.column()).compare(cellText(b, left.column()), Qt::CaseInsensitive) <
+               0;
+    }
+}
+
+QByteArray findingsCsv(const QAbstractItemModel& model) {
+    const auto lineOf = [](const auto& fieldText) {
+        QString line;
+        for (int column = 0; column < FindingsModel::ColumnCount; ++column) {
+            if (column > 0) {
+                line += QLatin1Char(',');
+            }
+            appendCsvField(line, fieldText(column));
+        }
+        return line + QStringLiteral("\r\n");
+    };
+    QString csv = lineOf([&model](int column) {
+        return model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    });
+    for (int row = 0; row < model.rowCount(); ++row) {
+        csv += lineOf([&model, row](int column) {
+            return model.data(model.index(row, column), Qt::DisplayRole).toString();
+        });
+    }
+    return QByteArrayLiteral("\xEF\xBB\xBF") + csv.toUtf8();
+}
+
+} // namespace vestora
