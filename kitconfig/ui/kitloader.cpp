@@ -2,6 +2,7 @@
 
 #include "kitconfig/configtext.h"
 #include "kitconfig/fieldreader.h"
+#include "kitconfig/kitfilename.h"
 #include "kitconfig/ui/kiteditors.h"
 #include "shell/eightbit.h"
 #include "shell/errorreporter.h"
@@ -20,8 +21,19 @@ void KitLoader::load(const QString& folder) {
     const QDir dir(folder);
     const QStringList names = dir.entryList(QDir::Files, QDir::Unsorted);
     stores_.For2.clear();
+    std::vector<std::string> utf8Names;
     for (const QString& name : names) {
         stores_.For2 += toEightBit(name);
+        utf8Names.push_back(name.toStdString());
+    }
+    // Windows and Wine, where the game runs, take CONFIG.TXT for config.txt; the editor does
+    // not, so the user is told why this kit shows nothing of it.
+    if (const std::optional<std::string> variant = kitFileNameCaseVariant(utf8Names)) {
+        emit statusMessage(QStringLiteral("This kit folder holds %1, not config.txt: the editor "
+                                          "reads only config.txt, so nothing was loaded.")
+                               .arg(QString::fromStdString(*variant)));
+    } else {
+        emit statusMessage(QString());
     }
 
     const QString kitFileName = QString::fromLatin1(kKitFileName);

@@ -23,8 +23,13 @@ public:
     // any). Then every editor whose key For1 holds is set from it; the others, the colour
     // pickers and the check boxes stay as they are. A kit file that cannot be read is
     // reported, naming the file and the reason, and changes nothing else. A folder that
-    // cannot be listed counts as a folder without a kit file.
+    // cannot be listed counts as a folder without a kit file. A folder whose kit file is
+    // named in other letter case (CONFIG.TXT) is not loaded either: statusMessage names that
+    // file and says that the editor reads only config.txt. Any other load clears the message.
     void load(const QString& folder);
+
+signals:
+    void statusMessage(const QString& text);
 
 private:
     TextStores& stores_;

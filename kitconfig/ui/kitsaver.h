@@ -26,7 +26,9 @@ public:
     // the tree's root folder. The template is read and filled before the kit file is touched.
     // Every failure (no folder selected, template missing, unreadable or empty, kit file or
     // folder not writable, disk full, something other than a file in its place) is reported,
-    // naming the file and the reason, and leaves the kit file as it was.
+    // naming the file and the reason, and leaves the kit file as it was. A kit folder whose
+    // kit file is named in other letter case (CONFIG.TXT) is refused the same way: on Windows
+    // config.txt would overwrite that file, elsewhere it would sit beside it.
     void save();
 
 private:
