@@ -52,7 +52,8 @@ TEST(SampleData, LoaderReadsEveryWellFormedValueFromTheWrittenFolder) {
         }
         const fs::path config = folders[index] / "config.txt";
         const std::string configuration =
-            fs::exists(config) ? configurationText(readFields(test::fileBytes(config))) : std::string();
+            fs::exists(config) ? configurationText(readFields(test::fileBytes(config)))
+                               : std::string();
         const EditorTexts loaded = loadedEditorTexts(configuration, {});
         for (std::size_t i = 0; i < kKitFieldCount; ++i) {
             if (kit.expected[i]) {
