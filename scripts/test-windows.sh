@@ -48,6 +48,6 @@ export WINEPREFIX="$root/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,ms
 # started by a test, they would hold CTest's output pipe open after the test ended.
 mkdir -p "$WINEPREFIX"
 wineserver -p >/dev/null 2>&1
-trap 'wineserver -k >/dev/null 2>&1; wineserver -w >/dev/null 2>&1; rm -rf "$scratch"' EXIT
+trap 'wineserver -k >/dev/null 2>&1 || true; wineserver -w >/dev/null 2>&1 || true; rm -rf "$scratch"' EXIT
 wine wineboot --init >/dev/null 2>&1
 ctest --test-dir "$checkout/build" --output-on-failure -j"$(nproc)" --timeout 120
