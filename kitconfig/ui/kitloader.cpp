@@ -29,8 +29,8 @@ void KitLoader::load(const QString& folder) {
     // Windows and Wine, where the game runs, take CONFIG.TXT for config.txt; the editor does
     // not, so the user is told why this kit shows nothing of it.
     if (const std::optional<std::string> variant = kitFileNameCaseVariant(utf8Names)) {
-        emit statusMessage(QStringLiteral("This kit folder holds %1, not config.txt: the editor "
-                                          "reads only config.txt, so nothing was loaded.")
+        // Short enough for the status strip; the whole text is also its tooltip.
+        emit statusMessage(QStringLiteral("Holds %1; the editor reads only config.txt")
                                .arg(QString::fromStdString(*variant)));
     } else {
         emit statusMessage(QString());
