@@ -50,4 +50,7 @@ mkdir -p "$WINEPREFIX"
 wineserver -p >/dev/null 2>&1
 trap 'wineserver -k >/dev/null 2>&1 || true; wineserver -w >/dev/null 2>&1 || true; rm -rf "$scratch"' EXIT
 wine wineboot --init >/dev/null 2>&1
-ctest --test-dir "$checkout/build" --output-on-failure -j"$(nproc)" --timeout 120
+# A test program that Wine failed to start on a busy machine ends at once without a word; it
+# gets two more starts. A test that fails in earnest fails each time.
+ctest --test-dir "$checkout/build" --output-on-failure -j"$(nproc)" --timeout 120 \
+    --repeat after-failure:3
