@@ -53,4 +53,4 @@ wine wineboot --init >/dev/null 2>&1
 # A test program that Wine failed to start on a busy machine ends at once without a word; it
 # gets two more starts. A test that fails in earnest fails each time.
 ctest --test-dir "$checkout/build" --output-on-failure -j"$(nproc)" --timeout 120 \
-    --repeat after-failure:3
+    --repeat until-pass:3
