@@ -71,7 +71,7 @@ QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
 
 } // namespace
 
-Form1::Form1(const QString& baseFolder, QWidget* parent)
+Form1::Form1(const QString& baseFolder, const QString& settingsFolder, QWidget* parent)
     : QMainWindow(parent), client_(new QWidget(this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vestora by Talvex"));
@@ -93,7 +93,7 @@ Form1::Form1(const QString& baseFolder, QWidget* parent)
     setCentralWidget(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    setFolders(baseFolder);
+    setFolders(baseFolder, settingsFolder);
     // The skin goes on before the controls are made, so that each is styled once as it is
     // made; restyling them all afterwards took a tenth of the start-up and built every
     // list's pop-up ahead of use.
@@ -184,12 +184,14 @@ void Form1::createControls() {
     timer1_->setSingleShot(true);
 }
 
-void Form1::setFolders(const QString& baseFolder) {
-    baseFolder_ = QDir::toNativeSeparators(baseFolder);
-    if (!baseFolder_.endsWith(QDir::separator())) {
-        baseFolder_ += QDir::separator();
-    }
+void Form1::setFolders(const QString& baseFolder, const QString& settingsFolder) {
+    const auto withSeparator = [](const QString& folder) {
+        QString native = QDir::toNativeSeparators(folder);
+        return native.endsWith(QDir::separator()) ? native : native + QDir::separator();
+    };
+    baseFolder_ = withSeparator(baseFolder);
     workFolder_ = baseFolder_ + QStringLiteral("Temp") + QDir::separator();
+    settingsFolder_ = settingsFolder.isEmpty() ? baseFolder_ : withSeparator(settingsFolder);
 }
 
 void Form1::loadStep() {
@@ -234,7 +236,7 @@ void Form1::connectFeatures() {
     connect(updateCheck_, &UpdateCheck::runningChanged, updateAction_, &QAction::setDisabled);
     aboutCommand_ = new AboutCommand(this);
     connect(aboutAction_, &QAction::triggered, aboutCommand_, &AboutCommand::run);
-    dataFolder_ = new DataFolder(stores_, *folderTree_, *statusLine_, baseFolder_, this);
+    dataFolder_ = new DataFolder(stores_, *folderTree_, *statusLine_, settingsFolder_, this);
     connect(timer1_, &QTimer::timeout, dataFolder_, [this] {
         timer1_->stop();
         dataFolder_->restore();

@@ -25,13 +25,16 @@ class UpdateCheck;
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
-    // baseFolder is the folder of the program's companion files: setting.ini, and Temp/
-    // with the skin and the save template. The executable passes its own folder.
-    explicit Form1(const QString& baseFolder, QWidget* parent = nullptr);
+    // baseFolder is the folder of the program's companion files: Temp/ with the skin and the
+    // save template. setting.ini lies in settingsFolder, or in baseFolder when none is given.
+    // The executable passes the folders that programFolders chose.
+    explicit Form1(const QString& baseFolder, const QString& settingsFolder = QString(),
+                   QWidget* parent = nullptr);
 
-    // Both use native separators and end in a separator.
+    // All three use native separators and end in a separator.
     [[nodiscard]] const QString& baseFolder() const { return baseFolder_; }
     [[nodiscard]] const QString& workFolder() const { return workFolder_; }
+    [[nodiscard]] const QString& settingsFolder() const { return settingsFolder_; }
 
     [[nodiscard]] FieldPanel& fieldPanel() const { return *fieldPanel_; }
     [[nodiscard]] FolderTree& folderTree() const { return *folderTree_; }
@@ -51,13 +54,14 @@ private:
     void createMenus();
     void createControls();
     void createLines();
-    void setFolders(const QString& baseFolder);
+    void setFolders(const QString& baseFolder, const QString& settingsFolder);
     void loadStep();
     void applySkin();
     void connectFeatures();
 
     QString baseFolder_;
     QString workFolder_;
+    QString settingsFolder_;
     TextStores stores_;
     QWidget* client_;
     QAction* openAction_ = nullptr;

@@ -1,10 +1,12 @@
 // Vestora: an editor for the per-kit config.txt files under a GDB data folder.
 #include "app/form1.h"
+#include "app/programfolders.h"
 #include "shell/centreonscreen.h"
 #include "shell/programicon.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
@@ -30,7 +32,13 @@ protected:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    vestora::Form1 form(QCoreApplication::applicationDirPath());
+    // Names the per-user configuration folder: ~/.config/Vestora, %LOCALAPPDATA%\Vestora.
+    QCoreApplication::setApplicationName(QStringLiteral("Vestora"));
+    const vestora::ProgramFolders folders =
+        vestora::programFolders(QCoreApplication::applicationDirPath(),
+                                QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+                                QStringLiteral(VESTORA_INSTALLED_DATA_FOLDER));
+    vestora::Form1 form(folders.base, folders.settings);
     vestora::centreOnScreen(form);
     form.installEventFilter(new IconAfterFirstPaint(&form));
     form.show();

@@ -1,14 +1,20 @@
 #!/bin/sh
 # Installs, on Debian, what building, running and testing the editor need; only what is missing.
 # With --quality, also the tools of the quality checks: clang with its sanitizer and libFuzzer
-# runtimes, clang-tidy and cppcheck.
+# runtimes, clang-tidy, cppcheck, and the validators of the desktop entry and the AppStream
+# metadata; with --windows, the mingw-w64 compiler and Wine that scripts/test-windows.sh uses.
 set -eu
 packages="build-essential cmake ninja-build pkg-config qt6-base-dev libcurl4-openssl-dev
   libgtest-dev googletest libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick
   fonts-liberation"
-if [ "${1:-}" = --quality ]; then
-    packages="$packages clang libclang-rt-dev clang-format clang-tidy cppcheck"
-fi
+for option in "$@"; do
+    case $option in
+    --quality) packages="$packages clang libclang-rt-dev clang-format clang-tidy cppcheck
+        desktop-file-utils appstream" ;;
+    --windows) packages="$packages g++-mingw-w64-x86-64-posix wine wine64" ;;
+    *) echo "install-deps: unknown option $option" >&2; exit 2 ;;
+    esac
+done
 missing=""
 for package in $packages; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

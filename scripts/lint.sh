@@ -1,11 +1,13 @@
 #!/bin/sh
 # Static checks over the project's own sources: clang-format with the root .clang-format,
-# clang-tidy with the root .clang-tidy, and cppcheck with scripts/cppcheck-suppressions.txt.
+# clang-tidy with the root .clang-tidy, cppcheck with scripts/cppcheck-suppressions.txt, and
+# the desktop entry and AppStream metadata that a Linux install puts in place.
 # Exits non-zero on any finding.
-#   scripts/lint.sh              all three
+#   scripts/lint.sh              all four
 #   scripts/lint.sh format       only the formatting (seconds)
 #   scripts/lint.sh cppcheck     only cppcheck (seconds)
 #   scripts/lint.sh clang-tidy   only clang-tidy (minutes)
+#   scripts/lint.sh desktop      only desktop-file-validate and appstreamcli (seconds)
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --quality
@@ -51,5 +53,11 @@ if [ "$what" = all ] || [ "$what" = clang-tidy ]; then
             -DVESTORA_BUILD_FUZZERS=ON -DVESTORA_BUILD_TESTS=OFF >/dev/null
         tidy build-lint-fuzz "^$(pwd)/fuzz/.*\.cpp$"
     fi
+fi
+if [ "$what" = all ] || [ "$what" = desktop ]; then
+    echo "== desktop entry and AppStream metadata"
+    cmake -S . -B build-lint -G Ninja -DVESTORA_BUILD_BENCHMARKS=ON >/dev/null
+    desktop-file-validate build-lint/app/*.desktop
+    appstreamcli validate --no-net build-lint/app/*.metainfo.xml
 fi
 echo "lint passed"

@@ -17,4 +17,10 @@ inline std::string toEightBit(const QString& text) {
     return text.toLocal8Bit().toStdString();
 }
 
+// Whether text comes back unchanged from its 8-bit form: letters outside the system's code
+// page (any letter outside Latin-1's on a western Windows) do not.
+inline bool survivesEightBit(const QString& text) {
+    return fromEightBit(toEightBit(text)) == text;
+}
+
 } // namespace vestora

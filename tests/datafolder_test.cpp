@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "settings/ui/foldertree.h"
+#include "shell/eightbit.h"
 #include "shell/statusline.h"
 #include "tests/qtsupport.h"
 
@@ -47,9 +48,10 @@ protected:
         return path(relative);
     }
 
-    // A start of the program: a new window on the base folder, after its start-up tick.
-    std::unique_ptr<Form1> start() {
-        auto form = std::make_unique<Form1>(base_.path());
+    // A start of the program: a new window on the base folder (and setting.ini in
+    // settingsFolder, when given), after its start-up tick.
+    std::unique_ptr<Form1> start(const QString& settingsFolder = QString()) {
+        auto form = std::make_unique<Form1>(base_.path(), settingsFolder);
         QSignalSpy tick(&form->timer1(), &QTimer::timeout);
         EXPECT_TRUE(tick.wait(5000));
         EXPECT_FALSE(form->timer1().isActive());
@@ -246,6 +248,47 @@ TEST_F(DataFolderTest, ChosenFolderSurvivesRestartsAndFileKeepsItsSize) {
             size = readSettings().size();
         }
     }
+}
+
+// A path is recorded in the system's 8-bit text; one that comes back different from it would
+// restore another folder, or none. On Windows that is any letter outside the code page (Greek
+// on a western system); on a UTF-8 system, text that is not Unicode at all, such as half of
+// a surrogate pair, which a Windows file name can hold.
+TEST_F(DataFolderTest, ChoiceTheEightBitFileCannotHoldIsRefusedWithAMessage) {
+    const QString chosen =
+        base_.path() + QStringLiteral("/Kits ") + QChar(0xD800) + QStringLiteral(" 2024/GDB");
+    ASSERT_FALSE(survivesEightBit(chosen));
+    writeSettings(kInstalled);
+    const auto form = start();
+    openGdb(*form, chosen);
+
+    ASSERT_EQ(errors_.messages().size(), 1);
+    const QString& message = errors_.messages().front();
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(settingsFile())))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("8-bit"))) << message.toStdString();
+    EXPECT_FALSE(treeShown(*form));
+    EXPECT_TRUE(test::sameBytes(kInstalled, readSettings()));
+    EXPECT_EQ(form->stores().For3, "\r\n' \\'");
+}
+
+// An installed editor keeps setting.ini in the user's configuration folder, apart from the
+// companion files.
+TEST_F(DataFolderTest, SettingsFolderOfItsOwnHoldsTheChoiceAcrossStarts) {
+    const QString chosen = makeFolder(QStringLiteral("Data/GDB"));
+    const QString settingsFolder = makeFolder(QStringLiteral("config/Vestora"));
+    {
+        const auto form = start(settingsFolder);
+        EXPECT_FALSE(treeShown(*form));
+        openGdb(*form, chosen);
+    }
+    EXPECT_FALSE(QFile::exists(settingsFile()));
+    EXPECT_TRUE(test::sameBytes("\r\n" + entryLine(chosen) + "\r\n",
+                                test::fileBytes(settingsFolder + QStringLiteral("/setting.ini"))));
+    const auto form = start(settingsFolder);
+    EXPECT_TRUE(treeShown(*form));
+    EXPECT_EQ(form->folderTree().rootFolder(), chosen);
+    EXPECT_TRUE(errors_.messages().isEmpty());
 }
 
 TEST_F(DataFolderTest, FailedWriteNamesTheFileAndKeepsTheTree) {

@@ -1,13 +1,12 @@
 #include "update/fetchurltext.h"
 
 #include "httptestserver.h"
+#include "tests/support.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace vestora {
@@ -88,12 +87,12 @@ TEST(FetchUrlText, FollowsRedirects) {
 
 TEST(FetchUrlText, IsEmptyWhenNothingCanBeFetched) {
     const auto local = std::filesystem::temp_directory_path() / "vestora-fetch-local.txt";
-    std::ofstream(local) << "local file";
+    test::writeBytes(local, "local file");
     const std::string urls[] = {
         "http://127.0.0.1:" + std::to_string(test::closedPort()) + "/Apps/Vestora.txt",
         "not a url",
         "",
-        "file://" + local.string(),
+        "file://" + local.generic_string(),
     };
     for (const std::string& url : urls) {
         EXPECT_EQ(FetchUrlText(url), "") << url;
@@ -105,11 +104,11 @@ TEST(FetchUrlText, IgnoresProxySettings) {
     HttpTestServer proxy(HttpTestServer::answering("from the proxy"));
     HttpTestServer server(HttpTestServer::answering("0.3"));
     const std::string proxyUrl = proxy.url("");
-    ::setenv("http_proxy", proxyUrl.c_str(), 1);
-    ::setenv("ALL_PROXY", proxyUrl.c_str(), 1);
+    test::setEnvironment("http_proxy", proxyUrl.c_str());
+    test::setEnvironment("ALL_PROXY", proxyUrl.c_str());
     const std::string text = FetchUrlText(server.url("/Apps/Vestora.txt"));
-    ::unsetenv("http_proxy");
-    ::unsetenv("ALL_PROXY");
+    test::setEnvironment("http_proxy", nullptr);
+    test::setEnvironment("ALL_PROXY", nullptr);
     EXPECT_EQ(text, "0.3");
     EXPECT_TRUE(proxy.requests().empty());
 }

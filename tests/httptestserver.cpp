@@ -1,10 +1,14 @@
 #include "httptestserver.h"
 
+#ifdef _WIN32
+#include <winsock2.h>
+#else
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <stdexcept>
@@ -12,9 +16,51 @@
 namespace vestora::test {
 namespace {
 
-int listenOnLoopback(int& port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) {
+#ifdef _WIN32
+using socklen_t = int;
+constexpr NativeSocket kNoSocket = INVALID_SOCKET;
+constexpr int kSendFlags = 0;
+
+void closeSocket(NativeSocket socket) {
+    ::closesocket(socket);
+}
+
+bool waitReadable(NativeSocket socket, int milliseconds) {
+    WSAPOLLFD waiting{socket, POLLIN, 0};
+    return ::WSAPoll(&waiting, 1, milliseconds) > 0;
+}
+
+// Winsock works only between WSAStartup and WSACleanup; the tests keep it for their whole run.
+void startSockets() {
+    static const bool started = [] {
+        WSADATA data;
+        return ::WSAStartup(MAKEWORD(2, 2), &data) == 0;
+    }();
+    if (!started) {
+        throw std::runtime_error("WSAStartup failed");
+    }
+}
+#else
+constexpr NativeSocket kNoSocket = -1;
+// A client that hangs up must not end the test program with SIGPIPE.
+constexpr int kSendFlags = MSG_NOSIGNAL;
+
+void closeSocket(NativeSocket socket) {
+    ::close(socket);
+}
+
+bool waitReadable(NativeSocket socket, int milliseconds) {
+    pollfd waiting{socket, POLLIN, 0};
+    return ::poll(&waiting, 1, milliseconds) > 0;
+}
+
+void startSockets() {}
+#endif
+
+NativeSocket listenOnLoopback(int& port) {
+    startSockets();
+    const NativeSocket fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd == kNoSocket) {
         throw std::runtime_error("socket failed");
     }
     sockaddr_in address{};
@@ -24,7 +70,7 @@ int listenOnLoopback(int& port) {
     socklen_t length = sizeof address;
     if (::bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(fd, 8) != 0 ||
         ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        ::close(fd);
+        closeSocket(fd);
         throw std::runtime_error("cannot listen on 127.0.0.1");
     }
     port = ntohs(address.sin_port);
@@ -75,7 +121,7 @@ HttpTestServer::~HttpTestServer() {
     }
     stopped_.notify_all();
     thread_.join();
-    ::close(listener_);
+    closeSocket(listener_);
 }
 
 std::string HttpTestServer::url(std::string_view path) const {
@@ -98,23 +144,22 @@ std::string HttpTestServer::userAgentOf(const std::string& request) {
 
 void HttpTestServer::serve() {
     while (!stopping_) {
-        pollfd waiting{listener_, POLLIN, 0};
-        if (::poll(&waiting, 1, 20) <= 0) {
+        if (!waitReadable(listener_, 20)) {
             continue;
         }
-        const int connection = ::accept(listener_, nullptr, nullptr);
-        if (connection >= 0) {
+        const NativeSocket connection = ::accept(listener_, nullptr, nullptr);
+        if (connection != kNoSocket) {
             answer(connection);
-            ::close(connection);
+            closeSocket(connection);
         }
     }
 }
 
-void HttpTestServer::answer(int connection) {
+void HttpTestServer::answer(NativeSocket connection) {
     std::string request;
     char buffer[1024];
     while (request.find("\r\n\r\n") == std::string::npos) {
-        const ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
+        const auto got = ::recv(connection, buffer, sizeof buffer, 0);
         if (got <= 0) {
             return;
         }
@@ -130,7 +175,8 @@ void HttpTestServer::answer(int connection) {
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
         }
         const std::string& piece = response.pieces[i];
-        if (::send(connection, piece.data(), piece.size(), MSG_NOSIGNAL) < 0) {
+        // A piece is a few hundred kilobytes at most, well within the int that Winsock takes.
+        if (::send(connection, piece.data(), static_cast<int>(piece.size()), kSendFlags) < 0) {
             return;
         }
     }
@@ -143,7 +189,7 @@ void HttpTestServer::answer(int connection) {
 
 int closedPort() {
     int port = 0;
-    ::close(listenOnLoopback(port));
+    closeSocket(listenOnLoopback(port));
     return port;
 }
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -12,6 +13,12 @@
 #include <vector>
 
 namespace vestora::test {
+
+#ifdef _WIN32
+using NativeSocket = std::uintptr_t; // Winsock's SOCKET
+#else
+using NativeSocket = int;
+#endif
 
 struct CannedResponse {
     std::vector<std::string> pieces; // written in order, with a short pause between pieces
@@ -45,11 +52,11 @@ public:
 
 private:
     void serve();
-    void answer(int connection);
+    void answer(NativeSocket connection);
 
     Handler handler_;
     int port_ = 0; // before listener_, which sets it
-    int listener_ = -1;
+    NativeSocket listener_;
     std::atomic<bool> stopping_{false};
     mutable std::mutex mutex_;
     std::condition_variable stopped_;

@@ -3,13 +3,12 @@
 #include "kitconfig/configtext.h"
 #include "kitconfig/fieldtable.h"
 #include "kitconfig/kitvalues.h"
+#include "tests/support.h"
 #include "tools/sampledata.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -17,9 +16,8 @@ namespace vestora {
 namespace {
 
 std::string fixture(std::string_view name) {
-    std::ifstream in(std::string(VESTORA_SOURCE_DIR "/tests/data/check/") + std::string(name),
-                     std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes = test::fileBytes(
+        test::utf8Path(VESTORA_SOURCE_DIR "/tests/data/check/" + std::string(name)));
     if (bytes.empty()) {
         throw std::runtime_error("missing fixture " + std::string(name));
     }

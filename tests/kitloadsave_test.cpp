@@ -214,6 +214,35 @@ TEST_F(KitWindow, FolderWithoutKitFileRefillsFromTheLastKitRead) {
     EXPECT_TRUE(errors_.messages().isEmpty());
 }
 
+// Windows and Wine take CONFIG.TXT for config.txt: saving config.txt there would overwrite it
+// with another kit's values, and elsewhere it would make a second kit file beside it.
+TEST_F(KitWindow, KitFileNamedInOtherCaseIsNeitherLoadedNorSavedOver) {
+    const QString loaded = makeKit(QStringLiteral("kit1"), kKitFile);
+    for (const char* name : {"CONFIG.TXT", "Config.txt", "config.TXT"}) {
+        SCOPED_TRACE(name);
+        errors_.clear();
+        select(loaded);
+        EXPECT_FALSE(window_->statusLine().message().contains(QString::fromLatin1(name)));
+
+        const QString variantName = QString::fromLatin1(name);
+        const QString kit = makeKit(QStringLiteral("upper ") + variantName, std::nullopt);
+        const QString variant = kit + QLatin1Char('/') + variantName;
+        writeBytes(variant, "collar = 2\r\n");
+        select(kit);
+        EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("75"));
+        const QString status = window_->statusLine().message();
+        EXPECT_TRUE(status.contains(variantName) && status.contains(QStringLiteral("config.txt")))
+            << status.toStdString();
+
+        save();
+        ASSERT_EQ(errors_.messages().size(), 1);
+        EXPECT_TRUE(errors_.messages()[0].contains(QDir::toNativeSeparators(variant)))
+            << errors_.messages()[0].toStdString();
+        EXPECT_EQ(QDir(kit).entryList(QDir::Files), QStringList{variantName});
+        EXPECT_EQ(fileBytes(variant), QByteArray("collar = 2\r\n"));
+    }
+}
+
 TEST_F(KitWindow, KitFileThatCannotBeReadIsReportedAndChangesNothing) {
     if (!QFile::exists(QStringLiteral("/proc/self/mem"))) {
         GTEST_SKIP() << "needs a file whose reading fails";

@@ -2,12 +2,10 @@
 
 #include "kitconfig/configtext.h"
 #include "kitconfig/kitvalues.h"
+#include "tests/support.h"
 #include "tools/sampledata.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
 
 namespace vestora {
 namespace {
@@ -22,9 +20,7 @@ std::size_t indexOf(std::string_view key) {
 }
 
 std::string fixture(std::string_view name) {
-    std::ifstream in(std::string(VESTORA_SOURCE_DIR "/tests/data/") + std::string(name),
-                     std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return test::fileBytes(test::utf8Path(VESTORA_SOURCE_DIR "/tests/data/" + std::string(name)));
 }
 
 struct NoteCase {

@@ -3,12 +3,11 @@
 #include "kitconfig/configtext.h"
 #include "kitconfig/fieldreader.h"
 #include "kitconfig/kitvalues.h"
+#include "tests/support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <random>
 
 namespace vestora {
@@ -35,11 +34,6 @@ private:
     fs::path path_;
 };
 
-std::string fileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Every value the generator wrote in a well-formed line is what the loader reads back from
 // the folder on disk, whatever line ends, notes and broken neighbours surround it.
 TEST(SampleData, LoaderReadsEveryWellFormedValueFromTheWrittenFolder) {
@@ -54,11 +48,12 @@ TEST(SampleData, LoaderReadsEveryWellFormedValueFromTheWrittenFolder) {
         const sampledata::GeneratedKit kit = sampledata::generatedKit(plan, index);
         ASSERT_EQ(folders[index], dataFolder / kit.folder);
         for (const sampledata::GeneratedFile& file : kit.files) {
-            ASSERT_EQ(fileBytes(folders[index] / file.name), file.bytes) << file.name;
+            ASSERT_EQ(test::fileBytes(folders[index] / file.name), file.bytes) << file.name;
         }
         const fs::path config = folders[index] / "config.txt";
         const std::string configuration =
-            fs::exists(config) ? configurationText(readFields(fileBytes(config))) : std::string();
+            fs::exists(config) ? configurationText(readFields(test::fileBytes(config)))
+                               : std::string();
         const EditorTexts loaded = loadedEditorTexts(configuration, {});
         for (std::size_t i = 0; i < kKitFieldCount; ++i) {
             if (kit.expected[i]) {

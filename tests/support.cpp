@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -70,6 +71,19 @@ void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
 
 std::filesystem::path utf8Path(std::string_view text) {
     return {std::u8string(text.begin(), text.end())};
+}
+
+void setEnvironment(const char* name, const char* value) {
+#ifdef _WIN32
+    // An empty value removes the variable.
+    ::_putenv_s(name, value != nullptr ? value : "");
+#else
+    if (value != nullptr) {
+        ::setenv(name, value, 1);
+    } else {
+        ::unsetenv(name);
+    }
+#endif
 }
 
 } // namespace vestora::test

@@ -1,5 +1,5 @@
-// Helpers shared by the tests of the core: whole files in and out, and byte texts shown so
-// that a failure can be read (CR and LF visible, the first differing byte named).
+// Helpers shared by the tests of the core: whole files in and out, the environment, and byte
+// texts shown so that a failure can be read (CR and LF visible, the first differing byte named).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,5 +24,9 @@ void writeBytes(const std::filesystem::path& path, std::string_view bytes);
 
 // A path from UTF-8 text, the same on every platform.
 std::filesystem::path utf8Path(std::string_view text);
+
+// Sets an environment variable of this process, or removes it when value is null; the same
+// on Windows, which has no setenv.
+void setEnvironment(const char* name, const char* value);
 
 } // namespace vestora::test

@@ -1,6 +1,7 @@
 #include "kitconfig/ui/kitloader.h"
 
 #include "kitconfig/configtext.h"
+#include "kitconfig/kitfilename.h"
 #include "kitconfig/loadreport.h"
 #include "kitconfig/ui/kiteditors.h"
 #include "kitconfig/ui/loadedkit.h"
@@ -74,6 +75,17 @@ void KitLoader::readFolder(FolderRead& read) {
     // The report on a folder without a kit file finds nothing: every editor keeps its value.
     std::string kitFile;
     read.summary = QStringLiteral("no config.txt; values kept from the last kit read");
+    // Windows and Wine, where the game runs, take CONFIG.TXT for config.txt; the editor does
+    // not, so the user is told why this kit shows nothing of it.
+    std::vector<std::string> utf8Names;
+    for (const QString& name : read.names) {
+        utf8Names.push_back(name.toStdString());
+    }
+    if (const std::optional<std::string> variant = kitFileNameCaseVariant(utf8Names)) {
+        read.summary = QStringLiteral("holds %1, and the editor reads only config.txt; values "
+                                      "kept from the last kit read")
+                           .arg(QString::fromStdString(*variant));
+    }
     const QString path = QDir(read.folder).filePath(kitFileName);
     // The listing holds files only; a folder, pipe or device named like the kit file is
     // reported rather than passed over.

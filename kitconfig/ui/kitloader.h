@@ -34,8 +34,10 @@ public:
     // cannot be read (a pipe, device or folder in its place, one larger than
     // kKitFileMaxBytes, a read error) is reported, naming the file and the reason, and
     // changes nothing else. A folder that cannot be listed counts as a folder without a kit
-    // file. Only the folder selected last is applied: listed gives its file names, so that
-    // what shows the kit's pictures needs no listing of its own, and loaded follows.
+    // file. A folder whose kit file is named in other letter case (CONFIG.TXT) is not loaded
+    // either: the loaded kit's summary names that file. Only the folder selected last is applied:
+    // listed gives its file names, so that what shows the kit's pictures needs no listing of its
+    // own, and loaded follows.
     void load(const QString& folder);
 
     // True from a load's start until the last selected folder has been applied.

@@ -2,6 +2,7 @@
 
 #include "kitconfig/configtext.h"
 #include "kitconfig/fieldreader.h"
+#include "kitconfig/kitfilename.h"
 #include "kitconfig/ui/kiteditors.h"
 #include "kitconfig/ui/loadedkit.h"
 #include "shell/atomicwrite.h"
@@ -14,6 +15,23 @@
 #include <QWidget>
 
 namespace vestora {
+namespace {
+
+// The folder's file named like config.txt in other letter case, when config.txt is not
+// there; hidden files count, since Windows matches them too.
+std::optional<QString> kitFileCaseVariant(const QString& folder) {
+    std::vector<std::string> names;
+    for (const QString& name :
+         QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted)) {
+        names.push_back(name.toStdString());
+    }
+    if (const std::optional<std::string> variant = kitFileNameCaseVariant(names)) {
+        return QString::fromStdString(*variant);
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 KitSaver::KitSaver(TextStores& stores, const KitEditors& editors, LoadedKit& loadedKit,
                    QString templateFolder, QWidget* dialogParent)
@@ -35,6 +53,15 @@ void KitSaver::save() {
                                    "moved or deleted). Select a kit folder in the folder tree.")
                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder)));
         loadedKit_.checkFolder();
+        return;
+    }
+    if (const std::optional<QString> variant = kitFileCaseVariant(folder)) {
+        reportError(
+            dialogParent_,
+            QStringLiteral("Nothing was saved: this kit folder holds %1, which Windows "
+                           "and the game take for %2. The editor reads and writes only "
+                           "%2: rename the file to %2 to edit this kit.")
+                .arg(QDir::toNativeSeparators(QDir(folder).filePath(*variant)), kitFileName));
         return;
     }
 

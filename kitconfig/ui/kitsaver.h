@@ -28,7 +28,10 @@ public:
     // kit file is touched. Every failure (no kit loaded, its folder gone, template missing,
     // unreadable or empty, old kit file unreadable, kit file or folder not writable, disk
     // full, something other than a file in its place) is reported, naming the file and the
-    // reason, and leaves the kit file as it was; a vanished kit folder is not made again.
+    // reason, and leaves the kit file as it was; a vanished kit folder is not made again. A
+    // kit folder whose kit file is named in other letter case (CONFIG.TXT) is refused the
+    // same way: on Windows config.txt would overwrite that file, elsewhere it would sit
+    // beside it.
     void save();
 
 private:

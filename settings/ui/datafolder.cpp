@@ -90,6 +90,18 @@ void DataFolder::choose() {
     if (!isAcceptedDataFolder(folder)) {
         return;
     }
+    // Recorded with a letter lost, the path would restore another folder or none at all.
+    if (!survivesEightBit(QDir::toNativeSeparators(chosen))) {
+        reportError(
+            dialogParent_,
+            QStringLiteral("%1 was not opened: %2 keeps the data folder in the "
+                           "system's 8-bit text, which cannot hold every letter of this "
+                           "path, so the next start would not find it. Rename or move "
+                           "the folder so that its path has only letters of the "
+                           "system's language.")
+                .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(settingsFile())));
+        return;
+    }
     showTree(QDir::fromNativeSeparators(chosen));
     stores_.For3 = withDataFolder(stores_.For3, folder, QDir::separator().toLatin1());
     writeSettingsFile();

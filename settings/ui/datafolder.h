@@ -44,7 +44,9 @@ public:
     // "Open GDB": the browser starts in the data folder (or where the missing one was); a
     // chosen folder whose name ends in "GDB" or "gdb" becomes the tree's root and the entry
     // of For3, and setting.ini is rewritten; anything else changes nothing. When setting.ini
-    // cannot be written the user is told, and the tree keeps the folder.
+    // cannot be written the user is told, and the tree keeps the folder. A folder whose path
+    // the 8-bit setting.ini cannot hold without loss is refused with a message and changes
+    // nothing.
     void choose();
 
 private:

@@ -6,6 +6,8 @@
 #include "update/ui/dialog.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibrary>
 #include <QWidget>
@@ -46,11 +48,16 @@ QUrl configuredDownloadPage() {
 }
 
 QString fetchModulePath() {
-    if (modulePath().isEmpty()) {
-        return QCoreApplication::applicationDirPath() +
-               QStringLiteral("/" VESTORA_FETCH_MODULE_NAME);
+    if (!modulePath().isEmpty()) {
+        return modulePath();
     }
-    return modulePath();
+    const QDir executableFolder(QCoreApplication::applicationDirPath());
+    const QString beside = executableFolder.filePath(QStringLiteral(VESTORA_FETCH_MODULE_NAME));
+    if (QFileInfo::exists(beside)) {
+        return beside;
+    }
+    return QDir::cleanPath(executableFolder.filePath(
+        QStringLiteral(VESTORA_INSTALLED_MODULE_FOLDER "/" VESTORA_FETCH_MODULE_NAME)));
 }
 
 QString replaceFetchModulePath(QString path) {

@@ -21,8 +21,9 @@ class Dialog;
 [[nodiscard]] QString configuredUpdateAddress();
 [[nodiscard]] QUrl configuredDownloadPage();
 
-// The fetch module the update check loads: beside the executable, where the build puts it.
-// Tests point to it where the build left it; returns the path it replaces.
+// The fetch module the update check loads: beside the executable, where the build and a
+// portable folder put it, else in the library folder of an installed editor. Tests point to
+// it where the build left it; returns the path it replaces.
 [[nodiscard]] QString fetchModulePath();
 QString replaceFetchModulePath(QString path);
 

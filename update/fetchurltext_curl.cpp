@@ -1,3 +1,4 @@
+// FetchUrlText through libcurl, everywhere but on Windows.
 #include "update/fetchurltext.h"
 
 #include <curl/curl.h>

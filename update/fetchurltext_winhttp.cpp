@@ -1,0 +1,130 @@
+// FetchUrlText on Windows, through WinHTTP, which comes with the system.
+#include "update/fetchurltext.h"
+
+#include <windows.h>
+#include <winhttp.h>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+
+namespace vestora {
+namespace {
+
+struct HandleCloser {
+    void operator()(HINTERNET handle) const { WinHttpCloseHandle(handle); }
+};
+using Handle = std::unique_ptr<void, HandleCloser>;
+
+// The address as WinHTTP takes it; empty when it is not UTF-8.
+std::wstring wideText(const std::string& text) {
+    if (text.empty() || text.size() > INT_MAX) {
+        return {};
+    }
+    const int size = static_cast<int>(text.size());
+    const int length =
+        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
+    if (length <= 0) {
+        return {};
+    }
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, wide.data(), length);
+    return wide;
+}
+
+// WinHTTP bounds each step of a request, not the whole of it, so each blocking step is given
+// what is left of the total. False once nothing is left.
+bool boundNextStep(HINTERNET request, std::chrono::steady_clock::time_point end,
+                   std::chrono::milliseconds connect) {
+    using std::chrono::milliseconds;
+    const auto left =
+        std::chrono::duration_cast<milliseconds>(end - std::chrono::steady_clock::now());
+    // Zero would mean no bound at all to WinHTTP.
+    if (left.count() < 1) {
+        return false;
+    }
+    const int leftMs = static_cast<int>(std::min<long long>(left.count(), INT_MAX));
+    const int connectMs = static_cast<int>(std::clamp<long long>(connect.count(), 1, leftMs));
+    return WinHttpSetTimeouts(request, leftMs, connectMs, leftMs, leftMs) != FALSE;
+}
+
+} // namespace
+
+std::string FetchUrlText(const std::string& url, const FetchLimits& limits) noexcept {
+    const auto end = std::chrono::steady_clock::now() + limits.total;
+    std::string received;
+    try {
+        const std::wstring address = wideText(url);
+        URL_COMPONENTS parts{};
+        parts.dwStructSize = sizeof parts;
+        parts.dwSchemeLength = static_cast<DWORD>(-1);
+        parts.dwHostNameLength = static_cast<DWORD>(-1);
+        parts.dwUrlPathLength = static_cast<DWORD>(-1);
+        parts.dwExtraInfoLength = static_cast<DWORD>(-1);
+        if (address.empty() ||
+            !WinHttpCrackUrl(address.c_str(), static_cast<DWORD>(address.size()), 0, &parts) ||
+            (parts.nScheme != INTERNET_SCHEME_HTTP && parts.nScheme != INTERNET_SCHEME_HTTPS)) {
+            return {};
+        }
+        const std::wstring host(parts.lpszHostName, parts.dwHostNameLength);
+        std::wstring object(parts.lpszUrlPath, parts.dwUrlPathLength);
+        object.append(parts.lpszExtraInfo, parts.dwExtraInfoLength);
+        if (object.empty()) {
+            object = L"/";
+        }
+
+        // No proxy at all, whatever the system's or the user's proxy settings say.
+        const Handle session(WinHttpOpen(L"vb wininet", WINHTTP_ACCESS_TYPE_NO_PROXY,
+                                         WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0));
+        if (!session) {
+            return {};
+        }
+        // As many redirects as libcurl follows elsewhere, between http and https either way.
+        DWORD policy = WINHTTP_OPTION_REDIRECT_POLICY_ALWAYS;
+        DWORD redirects = 10;
+        WinHttpSetOption(session.get(), WINHTTP_OPTION_REDIRECT_POLICY, &policy, sizeof policy);
+        WinHttpSetOption(session.get(), WINHTTP_OPTION_MAX_HTTP_AUTOMATIC_REDIRECTS, &redirects,
+                         sizeof redirects);
+        const Handle connection(WinHttpConnect(session.get(), host.c_str(), parts.nPort, 0));
+        if (!connection) {
+            return {};
+        }
+        const DWORD secure = parts.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0;
+        const Handle request(WinHttpOpenRequest(connection.get(), L"GET", object.c_str(), nullptr,
+                                                WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES,
+                                                secure));
+        if (!request || !boundNextStep(request.get(), end, limits.connect) ||
+            !WinHttpSendRequest(request.get(), WINHTTP_NO_ADDITIONAL_HEADERS, 0,
+                                WINHTTP_NO_REQUEST_DATA, 0, 0, 0) ||
+            !boundNextStep(request.get(), end, limits.connect) ||
+            !WinHttpReceiveResponse(request.get(), nullptr)) {
+            return {};
+        }
+        // The body as it comes, whatever the status; a failure keeps what arrived before it.
+        while (received.size() < limits.maxBodyBytes &&
+               boundNextStep(request.get(), end, limits.connect)) {
+            DWORD available = 0;
+            if (!WinHttpQueryDataAvailable(request.get(), &available) || available == 0) {
+                break;
+            }
+            const std::size_t wanted =
+                std::min<std::size_t>(available, limits.maxBodyBytes - received.size());
+            const std::size_t before = received.size();
+            received.resize(before + wanted);
+            DWORD read = 0;
+            if (!WinHttpReadData(request.get(), received.data() + before,
+                                 static_cast<DWORD>(wanted), &read)) {
+                read = 0;
+            }
+            received.resize(before + read);
+            if (read == 0) {
+                break;
+            }
+        }
+        return received;
+    } catch (...) {
+        return received;
+    }
+}
+
+} // namespace vestora
