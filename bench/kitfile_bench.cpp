@@ -8,13 +8,13 @@
 #include "kitconfig/fieldreader.h"
 #include "kitconfig/kitvalues.h"
 #include "settings/ui/foldertree.h"
+#include "shell/atomicwrite.h"
 #include "tools/sampledata.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include <chrono>
 #include <cstdio>
@@ -35,10 +35,8 @@ QByteArray readAll(const QString& path) {
 }
 
 void writeAtomically(const QString& path, const std::string& bytes) {
-    QSaveFile out(path);
-    const auto size = static_cast<qint64>(bytes.size());
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes.data(), size) != size || !out.commit()) {
-        throw std::runtime_error("could not write " + path.toStdString());
+    if (const std::optional<QString> failure = writeFileAtomically(path, bytes, QString())) {
+        throw std::runtime_error(failure->toStdString());
     }
 }
 

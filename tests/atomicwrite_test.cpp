@@ -2,6 +2,7 @@
 // preloaded fault injector and, where mounting is permitted, by a small full or read-only tmpfs.
 #include "shell/atomicwrite.h"
 #include "tests/faultinject/injectedfault.h"
+#include "tests/qtsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,17 +27,14 @@
 namespace vestora {
 namespace {
 
+using test::fileBytes;
+
 // A kit file as found (514 bytes) and the shorter one a save writes in its place.
 const QByteArray kOldBytes = QByteArray("# home kit\n") + QByteArray(501, 'o') + "\r\n";
 const QByteArray kNewBytes = QByteArray(477, 'n') + "\r\n";
 
 std::string_view view(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
@@ -109,13 +107,13 @@ TEST_P(SaveEachFile, WritesTheWholeTextAndLeavesNothingBeside) {
     const SavedFile& file = GetParam();
     make(file, std::nullopt);
     EXPECT_EQ(save(file, kOldBytes), std::nullopt);
-    EXPECT_EQ(readBytes(pathOf(file)), kOldBytes);
+    EXPECT_EQ(fileBytes(pathOf(file)), kOldBytes);
     EXPECT_EQ(save(file, kNewBytes), std::nullopt);
-    EXPECT_EQ(readBytes(pathOf(file)), kNewBytes);
+    EXPECT_EQ(fileBytes(pathOf(file)), kNewBytes);
     // Larger than any write buffer on the way.
     const QByteArray large(8 << 20, 'x');
     EXPECT_EQ(save(file, large), std::nullopt);
-    EXPECT_EQ(readBytes(pathOf(file)), large);
+    EXPECT_EQ(fileBytes(pathOf(file)), large);
     EXPECT_EQ(entries(folderOf(file)), QStringList{QLatin1String(file.fileName)});
 }
 
@@ -134,11 +132,11 @@ TEST_P(DiskFaultSave, KeepsTheOldFileWholeRemovesTheTemporaryAndNamesTheFile) {
         message = save(file, kNewBytes);
     }
     EXPECT_EQ(message, failureOf(path, QLatin1String(fault.reason)));
-    EXPECT_EQ(readBytes(path), kOldBytes);
+    EXPECT_EQ(fileBytes(path), kOldBytes);
     EXPECT_EQ(entries(folderOf(file)), QStringList{QLatin1String(file.fileName)});
 
     EXPECT_EQ(save(file, kNewBytes), std::nullopt) << "once the disk works again";
-    EXPECT_EQ(readBytes(path), kNewBytes);
+    EXPECT_EQ(fileBytes(path), kNewBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, DiskFaultSave,
@@ -158,7 +156,7 @@ TEST_F(AtomicWriteTest, SaveKilledAtTheRenameKeepsTheOldFileAndTheNextSaveClears
             std::ignore = save(file, kNewBytes);
         },
         ::testing::KilledBySignal(SIGKILL), "");
-    EXPECT_EQ(readBytes(path), kOldBytes);
+    EXPECT_EQ(fileBytes(path), kOldBytes);
     const QStringList left = entries(folderOf(file));
     ASSERT_EQ(left.size(), 2) << left.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(left[0].startsWith(QStringLiteral(".config.txt.vestora-")));
@@ -196,7 +194,7 @@ TEST_F(AtomicWriteTest, OnlyTheFilesOwnLeftoverTemporariesGoAndOnlyAfterASuccess
         after.removeOne(name);
     }
     EXPECT_EQ(entries(folder), after);
-    EXPECT_EQ(readBytes(path), kNewBytes);
+    EXPECT_EQ(fileBytes(path), kNewBytes);
 }
 
 TEST_F(AtomicWriteTest, NewFileKeepsTheOldFilesPermissions) {
@@ -238,7 +236,7 @@ TEST_F(AtomicWriteTest, FileItsOwnerMadeReadOnlyIsRefused) {
             std::_Exit(message == failureOf(path, QStringLiteral("Permission denied")) ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(readBytes(path), kOldBytes);
+    EXPECT_EQ(fileBytes(path), kOldBytes);
     EXPECT_EQ(entries(folderOf(file)), QStringList{QStringLiteral("config.txt")});
 }
 
@@ -341,7 +339,7 @@ TEST_P(SaveOverOccupant, IsRefusedNamingTheFileAndChangesNothing) {
     EXPECT_EQ(now.st_mode, old.st_mode);
     EXPECT_EQ(now.st_ino, old.st_ino);
     EXPECT_EQ(QFileInfo(path).symLinkTarget(), was.symLinkTarget());
-    EXPECT_EQ(readBytes(outside + QStringLiteral("/notes.txt")), kOldBytes);
+    EXPECT_EQ(fileBytes(outside + QStringLiteral("/notes.txt")), kOldBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Occupants, SaveOverOccupant, ::testing::ValuesIn(kOccupants),
@@ -357,7 +355,7 @@ TEST_F(AtomicWriteTest, LinkToAFileInsideTheDataFolderIsWrittenThroughAndStaysAL
 
     EXPECT_EQ(save(file, kNewBytes), std::nullopt);
 
-    EXPECT_EQ(readBytes(shared + QStringLiteral("/config.txt")), kNewBytes);
+    EXPECT_EQ(fileBytes(shared + QStringLiteral("/config.txt")), kNewBytes);
     EXPECT_EQ(QFileInfo(path).symLinkTarget(), shared + QStringLiteral("/config.txt"));
     EXPECT_EQ(entries(folderOf(file)), QStringList{QStringLiteral("config.txt")});
     EXPECT_EQ(entries(shared), QStringList{QStringLiteral("config.txt")});
@@ -409,12 +407,12 @@ TEST_P(SmallFileSystem, FullDiskKeepsTheOldFileAndSaysTheDiskIsFull) {
     EXPECT_EQ(
         save(file, kNewBytes),
         failureOf(pathOf(file), QStringLiteral("the disk is full (No space left on device)")));
-    EXPECT_EQ(readBytes(pathOf(file)), kOldBytes);
+    EXPECT_EQ(fileBytes(pathOf(file)), kOldBytes);
     EXPECT_EQ(entries(folderOf(file)), before);
 
     ASSERT_TRUE(QFile::remove(filler));
     EXPECT_EQ(save(file, kNewBytes), std::nullopt) << "once there is room again";
-    EXPECT_EQ(readBytes(pathOf(file)), kNewBytes);
+    EXPECT_EQ(fileBytes(pathOf(file)), kNewBytes);
 }
 
 TEST_P(SmallFileSystem, ReadOnlyFileSystemKeepsTheOldFile) {
@@ -429,7 +427,7 @@ TEST_P(SmallFileSystem, ReadOnlyFileSystemKeepsTheOldFile) {
 
     EXPECT_EQ(save(file, kNewBytes),
               failureOf(pathOf(file), QStringLiteral("Read-only file system")));
-    EXPECT_EQ(readBytes(pathOf(file)), kOldBytes);
+    EXPECT_EQ(fileBytes(pathOf(file)), kOldBytes);
     EXPECT_EQ(entries(folderOf(file)), QStringList{QLatin1String(file.fileName)});
 }
 

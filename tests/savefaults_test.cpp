@@ -5,8 +5,8 @@
 #include "kitconfig/ui/kitloader.h"
 #include "settings/ui/datafolder.h"
 #include "settings/ui/foldertree.h"
-#include "shell/errorreporter.h"
 #include "tests/faultinject/injectedfault.h"
+#include "tests/qtsupport.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -25,16 +25,13 @@
 namespace vestora {
 namespace {
 
+using test::fileBytes;
+
 // A kit file as people write them: LF line ends, a note and values the template does not
 // hold, so the saved text differs from it in every line.
 const QByteArray kKitFile = "# away kit\nshirt.model = 203\nshort.model = 10\ncollar = 75\n"
                             "tight = 1\ntightness = 3\nshirt.color1 = 111111\n"
                             "short.color = 444444\nteam.color1 = 00ff00\n";
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -59,10 +56,7 @@ protected:
         ASSERT_TRUE(QDir(root_).mkpath(QStringLiteral("New/GDB")));
         writeBytes(kit() + QStringLiteral("/config.txt"), kKitFile);
         writeBytes(settingsFile(), "\r\n'" + QFile::encodeName(gdb()) + "/'\r\n");
-        previous_ = replaceErrorReporter(
-            [this](QWidget*, const QString& message) { messages_.append(message); });
     }
-    void TearDown() override { replaceErrorReporter(previous_); }
 
     [[nodiscard]] QString base() const { return root_ + QStringLiteral("/Program"); }
     [[nodiscard]] QString settingsFile() const { return base() + QStringLiteral("/setting.ini"); }
@@ -94,8 +88,7 @@ protected:
 
     QTemporaryDir dir_;
     QString root_;
-    QStringList messages_;
-    ErrorReporter previous_;
+    test::CapturedErrors errors_;
 };
 
 TEST_P(FailingDisk, SaveChangedKeepsTheKitFileAndItsValues) {
@@ -109,8 +102,8 @@ TEST_P(FailingDisk, SaveChangedKeepsTheKitFileAndItsValues) {
         const InjectedFault injected(GetParam(), kit());
         form->findChild<QPushButton*>(QStringLiteral("PushButton1"))->click();
     }
-    EXPECT_EQ(messages_, QStringList{failure(kit() + QStringLiteral("/config.txt"))});
-    EXPECT_EQ(readBytes(kit() + QStringLiteral("/config.txt")), kKitFile);
+    EXPECT_EQ(errors_.messages(), QStringList{failure(kit() + QStringLiteral("/config.txt"))});
+    EXPECT_EQ(fileBytes(kit() + QStringLiteral("/config.txt")), kKitFile);
     EXPECT_EQ(entries(kit()), QStringList{QStringLiteral("config.txt")});
 
     // The kit still loads with its own values, at the next start as now.
@@ -121,7 +114,7 @@ TEST_P(FailingDisk, SaveChangedKeepsTheKitFileAndItsValues) {
 }
 
 TEST_P(FailingDisk, OpenGdbKeepsSettingIniAndTheNextStartTheDataFolder) {
-    const QByteArray installed = readBytes(settingsFile());
+    const QByteArray installed = fileBytes(settingsFile());
     const QStringList before = entries(base());
     {
         const auto form = start();
@@ -132,8 +125,8 @@ TEST_P(FailingDisk, OpenGdbKeepsSettingIniAndTheNextStartTheDataFolder) {
         form->findChild<QAction*>(QStringLiteral("Open"))->trigger();
         EXPECT_EQ(form->folderTree().rootFolder(), root_ + QStringLiteral("/New/GDB"));
     }
-    EXPECT_EQ(messages_, QStringList{failure(settingsFile())});
-    EXPECT_EQ(readBytes(settingsFile()), installed);
+    EXPECT_EQ(errors_.messages(), QStringList{failure(settingsFile())});
+    EXPECT_EQ(fileBytes(settingsFile()), installed);
     EXPECT_EQ(entries(base()), before);
     EXPECT_EQ(start()->folderTree().rootFolder(), gdb());
 }

@@ -95,6 +95,9 @@ bool renameFails(int oldFolder, const char* oldPath, int newFolder, const char* 
 
 } // namespace
 
+// These stand in for the C library's own functions, declared in its headers with its own
+// parameter names.
+// NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
 extern "C" {
 
 // A program looks this up to know that the injector is loaded.
@@ -170,3 +173,4 @@ extern "C" {
 // NOLINTEND(readability-inconsistent-declaration-parameter-name)
 
 } // extern "C"
+// NOLINTEND(readability-inconsistent-declaration-parameter-name)

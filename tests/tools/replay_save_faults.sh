@@ -110,6 +110,11 @@ message_shown() {
     return 1
 }
 
+# How many of the editor's temporary files lie in the folders.
+temporaries() {
+    find "$@" -maxdepth 1 -name '.*.vestora-*' | wc -l
+}
+
 stop() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
@@ -127,7 +132,7 @@ report() {
         settings-intact)
             cmp -s "$work/old-settings" "$work/app/setting.ini" || result="setting.ini changed" ;;
         no-temporary)
-            if ls -A "$kit" "$work/app" | grep -q '\.vestora-'; then result="temporary left"; fi ;;
+            [ "$(temporaries "$kit" "$work/app")" = 0 ] || result="temporary left" ;;
         message) [ "$shown" = yes ] || result="no message" ;;
         esac
     done
@@ -183,7 +188,7 @@ click_save
 sleep 1
 if kill -0 "$pid" 2>/dev/null; then shown=alive; else shown=killed; fi
 wait "$pid" 2>/dev/null || true
-left=$(ls -A "$kit" | grep -c '\.vestora-' || true)
+left=$(temporaries "$kit")
 start
 select_kit
 click_save
