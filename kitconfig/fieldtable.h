@@ -99,28 +99,28 @@ namespace detail {
 // The index of the field with this key, or the table's size. Indices rather than pointers:
 // GCC's null-pointer sanitizer makes a comparison with null no constant expression.
 constexpr std::size_t keyIndex(std::string_view key) {
-    std::size_t index = 0;
-    while (index < kKitFields.size() && kKitFields[index].key != key) {
-        ++index;
+    std::size_t at = 0;
+    while (at < kKitFields.size() && kKitFields[at].key != key) {
+        ++at;
     }
-    return index;
+    return at;
 }
 
 } // namespace detail
 
 // The field with this key, or null.
 constexpr const KitField* findKitField(std::string_view key) {
-    const std::size_t index = detail::keyIndex(key);
-    return index < kKitFields.size() ? &kKitFields[index] : nullptr;
+    const std::size_t at = detail::keyIndex(key);
+    return at < kKitFields.size() ? &kKitFields[at] : nullptr;
 }
 
 // The field with a key known when building: a key that is not in the table fails to build.
 consteval const KitField& kitField(std::string_view key) {
-    const std::size_t index = detail::keyIndex(key);
-    if (index == kKitFields.size()) {
+    const std::size_t at = detail::keyIndex(key);
+    if (at == kKitFields.size()) {
         throw "no kit field has this key";
     }
-    return kKitFields[index];
+    return kKitFields[at];
 }
 
 // The field's place in the table, the index of its text in the editor texts.

@@ -32,9 +32,9 @@ namespace vestora {
 namespace {
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(out.write(bytes), bytes.size());
 }
 
 // What stands in a file's place, and the words its message must hold besides the path.
@@ -64,8 +64,8 @@ const Hostile kHostiles[] = {
      [](std::size_t bound) { return QString::number(bound + 1) + QStringLiteral(" bytes"); }},
     {"sparse 4 GiB",
      [](const QString& path, std::size_t) {
-         QFile file(path);
-         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64{4} << 30));
+         QFile sparse(path);
+         ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64{4} << 30));
      },
      [](std::size_t) { return QString::number(qint64{4} << 30) + QStringLiteral(" bytes"); }},
 };
@@ -83,11 +83,12 @@ std::map<QString, QByteArray> snapshot(const QString& folder) {
                            : info.isDir()   ? QByteArray("folder")
                                             : QByteArray("other");
         if (!info.isSymLink() && info.isFile()) {
-            QFile file(path);
+            QFile content(path);
             state = "file " + QByteArray::number(info.size());
-            if (info.size() <= 4 * 1024 * 1024 && file.open(QIODevice::ReadOnly)) {
-                state += ' ' +
-                         QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
+            if (info.size() <= 4 * 1024 * 1024 && content.open(QIODevice::ReadOnly)) {
+                state +=
+                    ' ' +
+                    QCryptographicHash::hash(content.readAll(), QCryptographicHash::Sha1).toHex();
             }
         }
         entries[path] = state;

@@ -18,7 +18,7 @@ namespace vestora {
 namespace {
 
 QString& modulePath() {
-    static QString path;
+    static QString path = QString(); // set only by tests
     return path;
 }
 
