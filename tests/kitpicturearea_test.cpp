@@ -253,6 +253,23 @@ TEST_F(PictureAreaTest, AQuickRunOfSelectionsDecodesOnlyTheLast) {
     EXPECT_EQ(arrived, QStringList{QStringLiteral("blue_32x64.png")});
 }
 
+// A narrow picture first by name once set every item's size, which clipped the preview's.
+TEST_F(PictureAreaTest, ThumbnailsShareOneSquareWhateverThePictureShape) {
+    selectAndShow(kitFolder(QStringLiteral("shapes"),
+                            {QStringLiteral("blue_32x64.png"), QStringLiteral("red_64x32.png")}));
+    area_->decoder().waitForDone();
+    QCoreApplication::processEvents();
+    PictureStrip* strip = area_->strip();
+    ASSERT_EQ(strip->count(), 3);
+    for (int row = 0; row < strip->count(); ++row) {
+        SCOPED_TRACE(row);
+        const QSize icon = strip->item(row)->icon().availableSizes().value(0);
+        EXPECT_EQ(icon, QSize(PictureStrip::kThumbnailSide, PictureStrip::kThumbnailSide));
+        EXPECT_EQ(strip->visualItemRect(strip->item(row)).size(),
+                  strip->visualItemRect(strip->item(0)).size());
+    }
+}
+
 TEST_F(PictureAreaTest, AFolderWithoutPicturesHidesTheThumbnails) {
     selectAndShow(kitFolder(QStringLiteral("with"), {QStringLiteral("red_64x32.png")}));
     ASSERT_TRUE(area_->strip()->isVisible());

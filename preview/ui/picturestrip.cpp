@@ -2,12 +2,33 @@
 
 #include "preview/ui/pictureplaceholders.h"
 
+#include <QPainter>
+
 namespace vestora {
 namespace {
 
+// Every thumbnail is centred in the same square: a list of uniform items takes all their
+// sizes from one, which clipped the rest when that one was a narrow picture.
+QImage onSquare(const QImage& thumbnail) {
+    const qreal ratio = thumbnail.devicePixelRatio();
+    const int side = qRound(PictureStrip::kThumbnailSide * ratio);
+    if (thumbnail.width() == side && thumbnail.height() == side) {
+        return thumbnail;
+    }
+    QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
+    square.fill(Qt::transparent);
+    QImage plain = thumbnail;
+    plain.setDevicePixelRatio(1);
+    QPainter painter(&square);
+    painter.drawImage((side - plain.width()) / 2, (side - plain.height()) / 2, plain);
+    painter.end();
+    square.setDevicePixelRatio(ratio);
+    return square;
+}
+
 // The style would tint a selected thumbnail; the selection is shown around it instead.
 QIcon iconOf(const QImage& thumbnail) {
-    const QPixmap pixmap = QPixmap::fromImage(thumbnail);
+    const QPixmap pixmap = QPixmap::fromImage(onSquare(thumbnail));
     QIcon icon(pixmap);
     icon.addPixmap(pixmap, QIcon::Selected);
     return icon;
