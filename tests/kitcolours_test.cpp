@@ -27,6 +27,9 @@ TEST_P(ColourOfText, NamesAColourOnlyForSixHexDigits) {
     EXPECT_EQ(colourOfText(GetParam().text), GetParam().colour);
 }
 
+// Six characters, one of them a NUL, as a file may hold them.
+const std::string kEmbeddedNul{'F', 'F', '\0', '0', '0', '0'};
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, ColourOfText,
     ::testing::Values(TextCase{"upper_case_red", "FF0000", Rgb{255, 0, 0}},
@@ -47,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"trailing_line_end", "FF000\r", std::nullopt},
                       TextCase{"minus_sign", "-1FFFF", std::nullopt},
                       TextCase{"plus_sign", "+1FFFF", std::nullopt},
-                      TextCase{"embedded_nul", std::string("FF\0000", 6), std::nullopt}),
+                      TextCase{"embedded_nul", kEmbeddedNul, std::nullopt}),
     [](const ::testing::TestParamInfo<TextCase>& row) { return std::string(row.param.name); });
 
 TEST(KitColours, EachPartTakesItsOwnFieldsText) {

@@ -62,7 +62,7 @@ protected:
 
     // A kit folder holding copies of the fixture pictures under the names given.
     QString kitFolder(const QString& name, const QStringList& pictures) const {
-        const QString folder = kits_.filePath(name);
+        QString folder = kits_.filePath(name);
         EXPECT_TRUE(QDir().mkpath(folder));
         for (const QString& picture : pictures) {
             EXPECT_TRUE(QFile::copy(kPictures + picture, QDir(folder).filePath(picture)));

@@ -2,7 +2,6 @@
 #include "update/fetchurltext.h"
 
 #include <algorithm>
-#include <cstring>
 
 #if defined(_WIN32)
 #define VESTORA_MODULE_EXPORT __declspec(dllexport)
@@ -15,7 +14,7 @@ extern "C" VESTORA_MODULE_EXPORT std::size_t vestoraFetchUrlText(const char* url
     try {
         const std::string body = vestora::FetchUrlText(url);
         const std::size_t copied = std::min(body.size(), capacity);
-        std::memcpy(text, body.data(), copied);
+        std::copy_n(body.data(), copied, text);
         return copied;
     } catch (...) {
         return 0;

@@ -6,6 +6,8 @@
 #include <dlfcn.h>
 #include <netdb.h>
 
+// The interposed call keeps readable parameter names.
+// NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
 extern "C" int getaddrinfo(const char* node, const char* service, const addrinfo* hints,
                            addrinfo** result) {
     using Lookup = int (*)(const char*, const char*, const addrinfo*, addrinfo**);
@@ -16,3 +18,4 @@ extern "C" int getaddrinfo(const char* node, const char* service, const addrinfo
     }
     return real(node, service, hints, result);
 }
+// NOLINTEND(readability-inconsistent-declaration-parameter-name)

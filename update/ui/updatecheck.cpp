@@ -52,7 +52,7 @@ QString fetchModulePath() {
         return modulePath();
     }
     const QDir executableFolder(QCoreApplication::applicationDirPath());
-    const QString beside = executableFolder.filePath(QStringLiteral(VESTORA_FETCH_MODULE_NAME));
+    QString beside = executableFolder.filePath(QStringLiteral(VESTORA_FETCH_MODULE_NAME));
     if (QFileInfo::exists(beside)) {
         return beside;
     }
