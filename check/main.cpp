@@ -3,8 +3,17 @@
 // findings, 1 with findings, 2 on a usage or I/O error.
 #include "kitconfig/datafoldercheck.h"
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+#endif
+
 #include <atomic>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,12 +129,38 @@ int usageError(const char* message) {
     return kFailure;
 }
 
+// The arguments as UTF-8. Windows gives main() them in its 8-bit code page, which may not
+// hold every letter of a folder's name.
+std::vector<std::string> arguments(int argc, char** argv) {
+#ifdef _WIN32
+    (void)argc;
+    (void)argv;
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> utf8;
+    for (int i = 0; wide != nullptr && i < count; ++i) {
+        const std::u8string text = std::filesystem::path(wide[i]).u8string();
+        utf8.emplace_back(text.begin(), text.end());
+    }
+    LocalFree(wide);
+    return utf8;
+#else
+    return {argv, argv + argc};
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The same bytes as on every system, line ends included.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
+    const std::vector<std::string> given = arguments(argc, argv);
+    for (std::size_t i = 1; i < given.size(); ++i) {
+        const std::string_view argument = given[i];
         if (argument == "--help") {
             std::fputs(kUsage.data(), stdout);
             std::fputs(kHelp.data(), stdout);
@@ -158,7 +193,7 @@ int main(int argc, char** argv) {
     }
     const std::atomic<bool> cancel{false};
     const DataFolderCheckSummary summary = checkDataFolder(
-        options.dataFolder,
+        std::u8string(options.dataFolder.begin(), options.dataFolder.end()),
         [&options](const KitFolderFindings& kit) {
             if (options.quiet) {
                 return;
