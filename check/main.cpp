@@ -11,8 +11,10 @@
 #include <shellapi.h>
 #endif
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cwchar>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -131,16 +133,17 @@ int usageError(const char* message) {
 
 // The arguments as UTF-8. Windows gives main() them in its 8-bit code page, which may not
 // hold every letter of a folder's name.
-std::vector<std::string> arguments(int argc, char** argv) {
+std::vector<std::string> arguments([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
 #ifdef _WIN32
-    (void)argc;
-    (void)argv;
     int count = 0;
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> utf8;
     for (int i = 0; wide != nullptr && i < count; ++i) {
-        const std::u8string text = std::filesystem::path(wide[i]).u8string();
-        utf8.emplace_back(text.begin(), text.end());
+        const int size = static_cast<int>(std::wcslen(wide[i]));
+        const int length =
+            WideCharToMultiByte(CP_UTF8, 0, wide[i], size, nullptr, 0, nullptr, nullptr);
+        std::string& text = utf8.emplace_back(static_cast<std::size_t>(std::max(length, 0)), '\0');
+        WideCharToMultiByte(CP_UTF8, 0, wide[i], size, text.data(), length, nullptr, nullptr);
     }
     LocalFree(wide);
     return utf8;

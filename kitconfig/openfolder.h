@@ -43,10 +43,10 @@ public:
 
 private:
 #ifdef _WIN32
-    void* handle_;        // the folder's HANDLE
-    std::wstring prefix_; // the folder's path and a separator, for the names in it
+    void* handle_ = nullptr; // the folder's HANDLE
+    std::wstring prefix_;    // the folder's path and a separator, for the names in it
 #else
-    int fd_;
+    int fd_ = -1;
 #endif
     std::string error_;
 };

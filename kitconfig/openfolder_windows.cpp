@@ -191,17 +191,15 @@ KitFileReadResult readOpenFile(HANDLE file, std::uint64_t limit, std::string& by
 
 } // namespace
 
-OpenFolder::OpenFolder(const std::string& path, bool followLink)
-    : handle_(INVALID_HANDLE_VALUE), prefix_(widePath(path)) {
-    const HANDLE folder = openPath(prefix_, FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
-                                   followLink ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
-    if (folder == INVALID_HANDLE_VALUE) {
+OpenFolder::OpenFolder(const std::string& path, bool followLink) : prefix_(widePath(path)) {
+    handle_ = openPath(prefix_, FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
+                       followLink ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
+    if (handle_ == INVALID_HANDLE_VALUE) {
         error_ = systemReason(GetLastError());
         return;
     }
-    handle_ = folder;
     FILE_ATTRIBUTE_TAG_INFO information{};
-    if (!GetFileInformationByHandleEx(folder, FileAttributeTagInfo, &information,
+    if (!GetFileInformationByHandleEx(handle_, FileAttributeTagInfo, &information,
                                       sizeof information)) {
         error_ = systemReason(GetLastError());
     } else if ((information.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
@@ -228,11 +226,11 @@ bool OpenFolder::list(const std::function<void(std::string_view, EntryType)>& ea
     for (;;) {
         if (!GetFileInformationByHandleEx(handle_, FileIdBothDirectoryInfo, buffer.data(),
                                           static_cast<DWORD>(buffer.size()))) {
-            const DWORD error = GetLastError();
-            if (error == ERROR_NO_MORE_FILES) {
+            const DWORD code = GetLastError();
+            if (code == ERROR_NO_MORE_FILES) {
                 return true;
             }
-            reason = systemReason(error);
+            reason = systemReason(code);
             return false;
         }
         for (std::size_t pos = 0;;) {

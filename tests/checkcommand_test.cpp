@@ -61,8 +61,8 @@ int runCheck(const std::vector<std::string>& arguments, const fs::path& out, con
         return CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     };
-    const HANDLE outFile = create(out);
-    const HANDLE errFile = create(err);
+    HANDLE outFile = create(out);
+    HANDLE errFile = create(err);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;

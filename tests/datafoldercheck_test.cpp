@@ -147,8 +147,8 @@ TEST(DataFolderCheck, UnreadableKitFileNamesTheSystemsReason) {
     fs::create_directories(kit);
 #ifdef _WIN32
     write(kit / "config.txt", fixture("clean.txt"));
-    const HANDLE held = CreateFileW((kit / "config.txt").c_str(), GENERIC_READ, 0, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE held = CreateFileW((kit / "config.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     const std::string reason = std::system_category().message(ERROR_SHARING_VIOLATION);
 #else
@@ -310,8 +310,8 @@ TEST(ReadKitFile, RefusesWhatIsNoRegularFile) {
 #ifdef _WIN32
     const fs::path device = "NUL";
     const fs::path pipe = L"\\\\.\\pipe\\vestora-test-" + std::to_wstring(GetCurrentProcessId());
-    const HANDLE server = CreateNamedPipeW(pipe.c_str(), PIPE_ACCESS_OUTBOUND,
-                                           PIPE_TYPE_BYTE | PIPE_WAIT, 1, 0, 0, 0, nullptr);
+    HANDLE server = CreateNamedPipeW(pipe.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT,
+                                     1, 0, 0, 0, nullptr);
     ASSERT_NE(server, INVALID_HANDLE_VALUE);
 #else
     const fs::path device = "/dev/null";
