@@ -223,23 +223,25 @@ bool OpenFolder::list(const std::function<void(std::string_view, EntryType)>& ea
                       std::string& reason) {
     alignas(LONGLONG) std::array<char, 64 * 1024> buffer;
     std::string name;
-    for (;;) {
-        if (!GetFileInformationByHandleEx(handle_, FileIdBothDirectoryInfo, buffer.data(),
+    for (bool first = true;; first = false) {
+        if (!GetFileInformationByHandleEx(handle_, FileFullDirectoryInfo, buffer.data(),
                                           static_cast<DWORD>(buffer.size()))) {
             const DWORD code = GetLastError();
-            if (code == ERROR_NO_MORE_FILES) {
+            // A folder without even "." and ".." (a drive's empty root) has no file at all.
+            if (code == ERROR_NO_MORE_FILES || (first && code == ERROR_FILE_NOT_FOUND)) {
                 return true;
             }
             reason = systemReason(code);
             return false;
         }
         for (std::size_t pos = 0;;) {
-            const auto* entry = reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(buffer.data() + pos);
+            const auto* entry = reinterpret_cast<const FILE_FULL_DIR_INFO*>(buffer.data() + pos);
             const std::wstring_view wide(entry->FileName, entry->FileNameLength / sizeof(wchar_t));
             if (wide != L"." && wide != L"..") {
                 name.clear();
                 appendUtf8(wide, name);
-                // A listing gives the reparse tag where it gives the extended attributes' size.
+                // For a reparse point the listing gives its tag in place of the size of the
+                // extended attributes.
                 const DWORD attributes = entry->FileAttributes;
                 each(name, isLink(attributes, entry->EaSize)              ? EntryType::Link
                            : (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? EntryType::Folder
