@@ -195,6 +195,7 @@ int main(int argc, char** argv) {
         std::fputs("kit folder,line,kind,key,file text,editor shows,detail\n", stdout);
     }
     const std::atomic<bool> cancel{false};
+    // A path from UTF-8, which on Linux keeps the bytes given.
     const DataFolderCheckSummary summary = checkDataFolder(
         std::u8string(options.dataFolder.begin(), options.dataFolder.end()),
         [&options](const KitFolderFindings& kit) {
