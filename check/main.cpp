@@ -3,8 +3,19 @@
 // findings, 1 with findings, 2 on a usage or I/O error.
 #include "kitconfig/datafoldercheck.h"
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+#endif
+
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cwchar>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,12 +131,39 @@ int usageError(const char* message) {
     return kFailure;
 }
 
+// The arguments as UTF-8. Windows gives main() them in its 8-bit code page, which may not
+// hold every letter of a folder's name.
+std::vector<std::string> arguments([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
+#ifdef _WIN32
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> utf8;
+    for (int i = 0; wide != nullptr && i < count; ++i) {
+        const int size = static_cast<int>(std::wcslen(wide[i]));
+        const int length =
+            WideCharToMultiByte(CP_UTF8, 0, wide[i], size, nullptr, 0, nullptr, nullptr);
+        std::string& text = utf8.emplace_back(static_cast<std::size_t>(std::max(length, 0)), '\0');
+        WideCharToMultiByte(CP_UTF8, 0, wide[i], size, text.data(), length, nullptr, nullptr);
+    }
+    LocalFree(wide);
+    return utf8;
+#else
+    return {argv, argv + argc};
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The same bytes as on every system, line ends included.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
+    const std::vector<std::string> given = arguments(argc, argv);
+    for (std::size_t i = 1; i < given.size(); ++i) {
+        const std::string_view argument = given[i];
         if (argument == "--help") {
             std::fputs(kUsage.data(), stdout);
             std::fputs(kHelp.data(), stdout);
@@ -157,8 +195,9 @@ int main(int argc, char** argv) {
         std::fputs("kit folder,line,kind,key,file text,editor shows,detail\n", stdout);
     }
     const std::atomic<bool> cancel{false};
+    // A path from UTF-8, which on Linux keeps the bytes given.
     const DataFolderCheckSummary summary = checkDataFolder(
-        options.dataFolder,
+        std::u8string(options.dataFolder.begin(), options.dataFolder.end()),
         [&options](const KitFolderFindings& kit) {
             if (options.quiet) {
                 return;

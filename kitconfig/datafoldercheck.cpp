@@ -2,22 +2,14 @@
 
 #include "kitconfig/configtext.h"
 #include "kitconfig/kitfilename.h"
-
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "kitconfig/openfolder.h"
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
 #include <condition_variable>
-#include <cstring>
 #include <deque>
 #include <exception>
 #include <mutex>
 #include <optional>
-#include <system_error>
 #include <thread>
 #include <unordered_map>
 
@@ -35,135 +27,42 @@ constexpr std::size_t kWakeBatch = 16;
 
 constexpr std::string_view kKitFile = kKitFileName;
 
-std::string systemReason(int error) {
-    return std::generic_category().message(error);
-}
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    [[nodiscard]] int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-// Reads the open file fd whole, as readKitFile promises.
-KitFileReadResult readOpenFile(int fd, std::uint64_t limit, std::string& bytes) {
-    KitFileReadResult result;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
-        result.reason = systemReason(errno);
-        return result;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        result.outcome = KitFileRead::NotRegularFile;
-        return result;
-    }
-    result.size = static_cast<std::uint64_t>(status.st_size);
-    if (result.size > limit) {
-        result.outcome = KitFileRead::TooLarge;
-        return result;
-    }
-    // One byte more than the file holds, so that the read that fills it tells a file that
-    // grew since fstat; it may grow up to the limit.
-    bytes.resize(result.size + 1);
-    std::size_t filled = 0;
-    for (;;) {
-        const ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            result.reason = systemReason(errno);
-            return result;
-        }
-        if (n == 0) {
-            break;
-        }
-        const bool shortRead = static_cast<std::size_t>(n) < bytes.size() - filled;
-        filled += static_cast<std::size_t>(n);
-        if (filled > limit) {
-            result.size = filled;
-            result.outcome = KitFileRead::TooLarge;
-            return result;
-        }
-        // A regular file reads short at its end: no further call to hear so, when the end
-        // is where fstat put it.
-        if (shortRead && filled == result.size) {
-            break;
-        }
-        if (filled == bytes.size()) {
-            bytes.resize(std::min<std::uint64_t>(limit, filled * 2) + 1);
-        }
-    }
-    bytes.resize(filled);
-    result.size = filled;
-    result.outcome = KitFileRead::Read;
-    return result;
-}
-
-std::string_view typeName(unsigned char type) {
+std::string_view typeName(EntryType type) {
     switch (type) {
-    case DT_DIR:
+    case EntryType::Folder:
         return "a folder";
-    case DT_FIFO:
+    case EntryType::Fifo:
         return "a FIFO";
-    case DT_BLK:
-    case DT_CHR:
+    case EntryType::Device:
         return "a device";
-    case DT_SOCK:
+    case EntryType::Socket:
         return "a socket";
     default:
         return "no regular file";
     }
 }
 
-unsigned char typeOfMode(mode_t mode) {
-    return S_ISREG(mode)    ? DT_REG
-           : S_ISDIR(mode)  ? DT_DIR
-           : S_ISLNK(mode)  ? DT_LNK
-           : S_ISFIFO(mode) ? DT_FIFO
-           : S_ISCHR(mode)  ? DT_CHR
-           : S_ISBLK(mode)  ? DT_BLK
-           : S_ISSOCK(mode) ? DT_SOCK
-                            : DT_UNKNOWN;
-}
-
 Finding folderFinding(FindingKind kind, std::string_view name, std::string detail) {
     return {kind, 0, {}, std::string(name), {}, std::move(detail)};
 }
 
-// The findings of the kit file config.txt of type type in the open folder folderFd.
-std::vector<Finding> kitFileFindings(int folderFd, unsigned char type,
+// The findings of the kit file config.txt of type type in folder.
+std::vector<Finding> kitFileFindings(OpenFolder& folder, EntryType type,
                                      const DataFolderCheckOptions& options, std::string& bytes) {
     const std::string name(kKitFile);
-    if (type == DT_LNK) {
-        struct stat target {};
-        if (::fstatat(folderFd, name.c_str(), &target, 0) != 0) {
+    if (type == EntryType::Link) {
+        std::string reason;
+        if (!folder.typeBehindLink(name, type, reason)) {
             return {folderFinding(FindingKind::Unreadable, name,
-                                  "could not read config.txt: " + systemReason(errno))};
+                                  "could not read config.txt: " + reason)};
         }
-        type = typeOfMode(target.st_mode);
     }
-    if (type != DT_REG) {
+    if (type != EntryType::RegularFile) {
         return {folderFinding(FindingKind::NotRegularFile, name,
                               "config.txt is " + std::string(typeName(type)) +
                                   ", not a file: it is not opened")};
     }
-    // Not waiting on open keeps a FIFO that took the file's place from stopping the reader.
-    const FileDescriptor file(
-        ::openat(folderFd, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    const KitFileReadResult read =
-        file.get() < 0 ? KitFileReadResult{KitFileRead::Failed, 0, systemReason(errno)}
-                       : readOpenFile(file.get(), options.kitFileLimit, bytes);
+    const KitFileReadResult read = folder.readFile(name, options.kitFileLimit, bytes);
     switch (read.outcome) {
     case KitFileRead::Read:
         return checkKitFile(bytes);
@@ -197,73 +96,36 @@ struct FolderResult {
     bool subfoldersHandedOut = false;    // the reader handed them to the readers
 };
 
-// Calls each(name, type) for every entry of the open folder fd but "." and "..", in the
-// order the file system gives them; false with the system's error when listing fails. The
-// entries come a buffer at a time straight from the kernel: the check lists every folder of
-// the data folder, and the listing costs more than reading the kit files.
-template <typename Each> bool forEachEntry(int fd, Each&& each, int& error) {
-    alignas(dirent64) std::array<char, 32 * 1024> buffer;
-    for (;;) {
-        const ssize_t n = ::getdents64(fd, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            error = n < 0 ? errno : 0;
-            return n == 0;
-        }
-        for (std::size_t pos = 0; pos < static_cast<std::size_t>(n);) {
-            const auto* entry = reinterpret_cast<const dirent64*>(buffer.data() + pos);
-            pos += entry->d_reclen;
-            const std::string_view name = entry->d_name;
-            if (name != "." && name != "..") {
-                each(name, entry->d_type);
-            }
-        }
-    }
-}
-
 // Lists one folder and, when it holds a kit file, reads and checks it.
 FolderResult examine(const FolderJob& job, const DataFolderCheckOptions& options,
                      std::string& bytes) {
     FolderResult result;
-    const FileDescriptor folder(::open(job.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC |
-                                                             (job.followLink ? 0 : O_NOFOLLOW)));
-    if (folder.get() < 0) {
-        result.error = systemReason(errno);
+    OpenFolder folder(job.path, job.followLink);
+    if (!folder.error().empty()) {
+        result.error = folder.error();
         return result;
     }
-    std::optional<unsigned char> kitEntry;
+    std::optional<EntryType> kitEntry;
     std::vector<std::string> kitFileLikeNames;
-    int error = 0;
-    const bool listed = forEachEntry(
-        folder.get(),
-        [&](std::string_view name, unsigned char type) {
-            if (type == DT_UNKNOWN) {
-                struct stat status {};
-                const std::string path(name);
-                type = ::fstatat(folder.get(), path.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0
-                           ? typeOfMode(status.st_mode)
-                           : static_cast<unsigned char>(DT_UNKNOWN);
-            }
+    const bool listed = folder.list(
+        [&](std::string_view name, EntryType type) {
             if (name == kKitFile) {
                 kitEntry = type;
-            } else if (type == DT_DIR) {
+            } else if (type == EntryType::Folder) {
                 result.subfolders.emplace_back(name);
             } else if (name.size() == kKitFile.size()) {
                 kitFileLikeNames.emplace_back(name);
             }
         },
-        error);
+        result.error);
     if (!listed) {
-        result.error = systemReason(error);
         result.subfolders.clear();
         return result;
     }
     std::sort(result.subfolders.begin(), result.subfolders.end());
     if (kitEntry) {
         result.holdsKitFile = true;
-        result.findings = kitFileFindings(folder.get(), *kitEntry, options, bytes);
+        result.findings = kitFileFindings(folder, *kitEntry, options, bytes);
     } else {
         std::sort(kitFileLikeNames.begin(), kitFileLikeNames.end());
         if (const auto variant = kitFileNameCaseVariant(kitFileLikeNames)) {
@@ -307,7 +169,7 @@ public:
     DataFolderCheck& operator=(const DataFolderCheck&) = delete;
 
     DataFolderCheckSummary run(const std::filesystem::path& dataFolder) {
-        const std::string path = dataFolder.string();
+        const std::string path = folderPathText(dataFolder);
         issue({{}, path, true});
         const FolderResult root = take({});
         if (!root.error.empty()) {
@@ -485,15 +347,6 @@ checkDataFolder(const std::filesystem::path& dataFolder,
                 const std::atomic<bool>& cancel, const DataFolderCheckOptions& options) {
     DataFolderCheck check(onKitFolder, cancel, options);
     return check.run(dataFolder);
-}
-
-KitFileReadResult readKitFile(const std::filesystem::path& path, std::uint64_t limit,
-                              std::string& bytes) {
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0) {
-        return {KitFileRead::Failed, 0, systemReason(errno)};
-    }
-    return readOpenFile(file.get(), limit, bytes);
 }
 
 } // namespace vestora

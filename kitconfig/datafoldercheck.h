@@ -62,7 +62,13 @@ struct DataFolderCheckSummary {
 // read and check the kit files meanwhile, a bounded number of folders ahead of the calls,
 // so memory does not grow with the data folder. Setting cancel stops the check soon
 // (within one folder per reader): no call follows, and the summary says cancelled.
-// Exceptions from onKitFolder end the check and propagate. POSIX file calls.
+// Exceptions from onKitFolder end the check and propagate.
+//
+// On Windows names and reasons are UTF-8. Links are the reparse points that stand for
+// another name (symbolic links, junctions); what a config.txt link leads to is opened for
+// its attributes alone until it shows to be a file. A CONFIG.TXT is the kit file name's case
+// variant there too, though Windows would open it as config.txt: the loader reads only
+// config.txt by that name.
 DataFolderCheckSummary
 checkDataFolder(const std::filesystem::path& dataFolder,
                 const std::function<void(const KitFolderFindings&)>& onKitFolder,

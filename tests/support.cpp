@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 
 namespace vestora::test {
@@ -84,6 +85,21 @@ void setEnvironment(const char* name, const char* value) {
         ::unsetenv(name);
     }
 #endif
+}
+
+std::string fixture(std::string_view name) {
+    return fileBytes(utf8Path(VESTORA_SOURCE_DIR "/tests/data/") / utf8Path(name));
+}
+
+TemporaryFolder::TemporaryFolder()
+    : path_(std::filesystem::temp_directory_path() /
+            ("vestora-test-" + std::to_string(std::random_device{}()))) {
+    std::filesystem::create_directories(path_);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
 }
 
 } // namespace vestora::test

@@ -29,4 +29,20 @@ std::filesystem::path utf8Path(std::string_view text);
 // on Windows, which has no setenv.
 void setEnvironment(const char* name, const char* value);
 
+// The bytes of the fixture tests/data/<name>; a missing fixture fails the test.
+std::string fixture(std::string_view name);
+
+// A folder of its own under the system's temporary folder, removed with all it holds.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 } // namespace vestora::test

@@ -4,7 +4,6 @@
 #include "check/ui/findingsmodel.h"
 #include "shell/atomicwrite.h"
 #include "shell/centreonscreen.h"
-#include "shell/eightbit.h"
 #include "shell/errorreporter.h"
 #include "shell/programicon.h"
 
@@ -47,7 +46,8 @@ QString fileChosenWithDialog(QWidget* parent, const QString& title, const QStrin
 
 QString checkSummaryText(const DataFolderCheckSummary& summary) {
     if (!summary.error.empty()) {
-        return QStringLiteral("Could not check ") + fromEightBit(summary.error);
+        // The folder's name and the system's reason, UTF-8 on every system.
+        return QStringLiteral("Could not check ") + QString::fromStdString(summary.error);
     }
     QString text = counted(static_cast<qsizetype>(summary.kitFolders), "kit folder checked",
                            "kit folders checked") +

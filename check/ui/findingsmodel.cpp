@@ -3,8 +3,6 @@
 #include "kitconfig/datafoldercheck.h"
 #include "shell/eightbit.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <array>
 
@@ -68,7 +66,8 @@ void appendCsvField(QString& line, const QString& text) {
 QList<FindingRow> findingRows(const KitFolderFindings& kit) {
     QList<FindingRow> rows;
     rows.reserve(static_cast<qsizetype>(kit.findings.size()));
-    const QString folder = QFile::decodeName(QByteArray::fromStdString(kit.folder));
+    // UTF-8 on Windows as well, where the file name encoding of Qt is the 8-bit code page.
+    const QString folder = QString::fromStdString(kit.folder);
     for (const Finding& finding : kit.findings) {
         rows.append(FindingRow{folder, static_cast<int>(finding.line), finding.kind,
                                fromEightBit(finding.key), fromEightBit(finding.fileText),

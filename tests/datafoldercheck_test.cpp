@@ -1,0 +1,334 @@
+// The data folder check over real folders: which folders are kit folders, every folder
+// finding and its reason, the walk's order, cancelling, and the bounded reading of a kit file.
+// Run on Windows (under Wine) as well, where names cross as UTF-8.
+#include "kitconfig/datafoldercheck.h"
+
+#include "kitconfig/kitfilename.h"
+#include "tests/support.h"
+#include "tools/sampledata.h"
+
+#include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+
+#include <cerrno>
+#endif
+
+#include <system_error>
+
+namespace vestora {
+namespace {
+
+namespace fs = std::filesystem;
+
+using test::TemporaryFolder;
+using test::utf8Path;
+
+void write(const fs::path& path, std::string_view bytes) {
+    fs::create_directories(path.parent_path());
+    test::writeBytes(path, bytes);
+}
+
+std::string fixture(std::string_view name) {
+    return test::fixture("check/" + std::string(name));
+}
+
+// The system's own words for a missing file, as the check reports them.
+std::string noSuchFileReason() {
+#ifdef _WIN32
+    return std::system_category().message(ERROR_FILE_NOT_FOUND);
+#else
+    return std::generic_category().message(ENOENT);
+#endif
+}
+
+// What a check delivered: each kit folder with the kinds of its findings, in order.
+struct Delivered {
+    std::vector<std::pair<std::string, std::vector<FindingKind>>> kits;
+    DataFolderCheckSummary summary;
+};
+
+Delivered checkAll(const fs::path& dataFolder, unsigned readers = 2) {
+    Delivered delivered;
+    const std::atomic<bool> cancel{false};
+    delivered.summary = checkDataFolder(dataFolder,
+                                        [&delivered](const KitFolderFindings& kit) {
+                                            std::vector<FindingKind> kinds;
+                                            for (const Finding& finding : kit.findings) {
+                                                kinds.push_back(finding.kind);
+                                            }
+                                            delivered.kits.emplace_back(kit.folder, kinds);
+                                        },
+                                        cancel, {.readers = readers});
+    return delivered;
+}
+
+// The only finding of the one kit folder below dataFolder.
+Finding onlyFinding(const fs::path& dataFolder) {
+    std::vector<Finding> findings;
+    const std::atomic<bool> cancel{false};
+    checkDataFolder(
+        dataFolder, [&findings](const KitFolderFindings& kit) { findings = kit.findings; }, cancel);
+    EXPECT_EQ(findings.size(), 1U);
+    return findings.empty() ? Finding{} : findings.front();
+}
+
+TEST(KitFileName, CaseVariantOnlyWithoutConfigTxt) {
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(kitFileNameCaseVariant(Names{"kit.png", "CONFIG.TXT"}), "CONFIG.TXT");
+    EXPECT_EQ(kitFileNameCaseVariant(Names{"Config.Txt", "CONFIG.TXT"}), "Config.Txt");
+    EXPECT_EQ(kitFileNameCaseVariant(Names{"config.txt", "CONFIG.TXT"}), std::nullopt);
+    EXPECT_EQ(kitFileNameCaseVariant(Names{"config.txt.bak", "xconfig.txt", "config.tx"}),
+              std::nullopt);
+    EXPECT_EQ(kitFileNameCaseVariant(Names{}), std::nullopt);
+}
+
+// One data folder with the folder findings every system can hold, beside kits that are fine
+// or faulty inside, and leaf folders that are no kits. The names are sorted byte by byte as
+// UTF-8, on Windows too: "Atlético" after "Atlas".
+TEST(DataFolderCheck, FindsEveryFolderFaultInWalkOrder) {
+    const TemporaryFolder temporary;
+    const fs::path data = temporary.path() / utf8Path("Tëst GDB");
+    const fs::path team = data / "uni" / "Atlas";
+    write(team / "a clean" / "config.txt", fixture("clean.txt"));
+    write(team / "b upper case" / "CONFIG.TXT", fixture("clean.txt"));
+    write(team / "c mixed case" / "Config.Txt", fixture("clean.txt"));
+    fs::create_directories(team / "d no kit file");
+    fs::create_directories(team / "e folder named config.txt" / "config.txt");
+    write(team / "f too large" / "config.txt", std::string((1U << 20) + 1, '\n'));
+    write(team / "g value beyond list" / "config.txt", fixture("value_beyond_list.txt"));
+    write(data / "uni" / utf8Path("Atlético") / "ga" / "config.txt", fixture("clean.txt"));
+    write(data / "faces" / "player" / "face.bin", "x");
+
+    const Delivered delivered = checkAll(data);
+    using K = FindingKind;
+    const std::vector<std::pair<std::string, std::vector<FindingKind>>> expected = {
+        {"uni/Atlas/a clean", {}},
+        {"uni/Atlas/b upper case", {K::KitFileNameCase}},
+        {"uni/Atlas/c mixed case", {K::KitFileNameCase}},
+        {"uni/Atlas/d no kit file", {K::NoKitFile}},
+        {"uni/Atlas/e folder named config.txt", {K::NotRegularFile}},
+        {"uni/Atlas/f too large", {K::TooLarge}},
+        {"uni/Atlas/g value beyond list", {K::ValueNotInList}},
+        {"uni/Atl\xC3\xA9tico/ga", {}},
+    };
+    EXPECT_EQ(delivered.kits, expected);
+    EXPECT_EQ(delivered.summary.kitFolders, 8U);
+    EXPECT_EQ(delivered.summary.kitFoldersWithFindings, 6U);
+    EXPECT_EQ(delivered.summary.findingsOfKind[static_cast<std::size_t>(K::KitFileNameCase)], 2U);
+    EXPECT_FALSE(delivered.summary.cancelled);
+    EXPECT_TRUE(delivered.summary.error.empty());
+}
+
+TEST(DataFolderCheck, FolderFindingsSayWhatTheEditorDoes) {
+    const TemporaryFolder temporary;
+    const fs::path data = temporary.path() / "GDB";
+    write(data / "uni" / "ga" / "CONFIG.TXT", fixture("clean.txt"));
+    const Finding variant = onlyFinding(data);
+    EXPECT_EQ(variant.fileText, "CONFIG.TXT");
+    EXPECT_EQ(variant.detail, "the kit file is named CONFIG.TXT; the editor reads only "
+                              "config.txt, so it shows the previous kit's values here");
+    fs::remove(data / "uni" / "ga" / "CONFIG.TXT");
+    fs::create_directories(data / "uni" / "ga" / "config.txt");
+    const Finding folder = onlyFinding(data);
+    EXPECT_EQ(folder.kind, FindingKind::NotRegularFile);
+    EXPECT_EQ(folder.detail, "config.txt is a folder, not a file: it is not opened");
+}
+
+// A kit file the system refuses to open is reported with the system's reason: on Windows
+// one that another program holds without sharing, elsewhere a link in a loop (tests run as
+// root, whom no permission stops).
+TEST(DataFolderCheck, UnreadableKitFileNamesTheSystemsReason) {
+    const TemporaryFolder temporary;
+    const fs::path kit = temporary.path() / "GDB" / "uni" / "ga";
+    fs::create_directories(kit);
+#ifdef _WIN32
+    write(kit / "config.txt", fixture("clean.txt"));
+    HANDLE held = CreateFileW((kit / "config.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const std::string reason = std::system_category().message(ERROR_SHARING_VIOLATION);
+#else
+    fs::create_symlink("config.txt", kit / "config.txt");
+    const std::string reason = std::generic_category().message(ELOOP);
+#endif
+    const Finding finding = onlyFinding(temporary.path() / "GDB");
+#ifdef _WIN32
+    CloseHandle(held);
+#endif
+    EXPECT_EQ(finding.kind, FindingKind::Unreadable);
+    EXPECT_EQ(finding.fileText, "config.txt");
+    EXPECT_TRUE(finding.detail.starts_with("could not read config.txt: " + reason))
+        << finding.detail;
+}
+
+TEST(DataFolderCheck, MissingDataFolderIsAnErrorNamingIt) {
+    const TemporaryFolder temporary;
+    const Delivered delivered = checkAll(temporary.path() / utf8Path("Gone Tëst GDB"));
+    EXPECT_TRUE(delivered.kits.empty());
+    EXPECT_NE(delivered.summary.error.find("Gone T\xC3\xABst GDB: " + noSuchFileReason()),
+              std::string::npos)
+        << delivered.summary.error;
+}
+
+// Windows takes paths of over 260 characters only in their long form, which the check makes.
+TEST(DataFolderCheck, ChecksKitFoldersDeeperThanShortPathsReach) {
+    const TemporaryFolder temporary;
+    const fs::path data = temporary.path() / "GDB";
+    fs::path kit = data;
+    for (int level = 0; level < 8; ++level) {
+        kit /= std::string(40, static_cast<char>('a' + level));
+    }
+#ifdef _WIN32
+    const fs::path writable = L"\\\\?\\" + fs::absolute(kit).wstring();
+#else
+    const fs::path& writable = kit;
+#endif
+    write(writable / "config.txt", fixture("value_beyond_list.txt"));
+    write(writable / "sub" / "face.bin", "x");
+
+    const Delivered delivered = checkAll(data);
+    ASSERT_EQ(delivered.kits.size(), 1U) << delivered.summary.error;
+    EXPECT_EQ(delivered.kits[0].second, std::vector{FindingKind::ValueNotInList});
+    EXPECT_EQ(delivered.kits[0].first.size(), 8U * 41 - 1);
+}
+
+// Many kit folders, more than the readers are ever handed ahead: every one is delivered
+// once, in walk order, with the findings the checker gives its kit file, with one reader
+// or two.
+TEST(DataFolderCheck, DeliversEveryKitInOrderWithTheCheckersFindings) {
+    const TemporaryFolder temporary;
+    const sampledata::Plan plan{.teams = 150, .kitsPerTeam = 4, .seed = 3};
+    const fs::path data = temporary.path() / "Sample GDB";
+    sampledata::makeDataFolder(data, plan);
+    for (const unsigned readers : {1U, 2U}) {
+        std::size_t index = 0;
+        const std::atomic<bool> cancel{false};
+        const DataFolderCheckSummary summary = checkDataFolder(
+            data,
+            [&](const KitFolderFindings& kit) {
+                ASSERT_LT(index, plan.teams * plan.kitsPerTeam);
+                const sampledata::GeneratedKit generated = sampledata::generatedKit(plan, index++);
+                ASSERT_EQ(kit.folder, generated.folder.generic_string());
+                const sampledata::GeneratedFile& first = generated.files.front();
+                if (first.name == "config.txt") {
+                    EXPECT_EQ(kit.findings, checkKitFile(first.bytes)) << kit.folder;
+                } else {
+                    ASSERT_EQ(kit.findings.size(), 1U) << kit.folder;
+                    EXPECT_EQ(kit.findings[0].kind, first.name == "CONFIG.TXT"
+                                                        ? FindingKind::KitFileNameCase
+                                                        : FindingKind::NoKitFile);
+                }
+            },
+            cancel, {.readers = readers});
+        EXPECT_EQ(index, plan.teams * plan.kitsPerTeam);
+        EXPECT_EQ(summary.kitFolders, index);
+    }
+}
+
+TEST(DataFolderCheck, CancelStopsTheCallsAtOnce) {
+    const TemporaryFolder temporary;
+    const fs::path data = temporary.path() / "Sample GDB";
+    sampledata::makeDataFolder(data, {.teams = 100, .kitsPerTeam = 4, .seed = 4});
+    std::atomic<bool> cancel{false};
+    std::size_t calls = 0;
+    const DataFolderCheckSummary summary = checkDataFolder(
+        data,
+        [&](const KitFolderFindings&) {
+            ++calls;
+            if (calls == 10) {
+                cancel = true;
+            }
+        },
+        cancel);
+    EXPECT_EQ(calls, 10U);
+    EXPECT_TRUE(summary.cancelled);
+    EXPECT_EQ(summary.kitFolders, 10U);
+}
+
+#ifndef _WIN32
+// What only POSIX file systems hold in a kit folder (Windows has no FIFO or device there,
+// and its links need rights a test does not have): each is reported and none is opened for
+// reading, so the FIFO, with no writer, would stop the check if it were. A link to a folder
+// that holds the data folder is not followed, so the walk ends.
+TEST(DataFolderCheck, SpecialFilesAreNotReadAndLinksNotFollowed) {
+    const TemporaryFolder temporary;
+    const fs::path data = temporary.path() / "Test GDB";
+    const fs::path team = data / "uni" / "Team A";
+    fs::create_directories(team / "a fifo");
+    ASSERT_EQ(::mkfifo((team / "a fifo" / "config.txt").c_str(), 0644), 0);
+    fs::create_directories(team / "b device");
+    fs::create_symlink("/dev/null", team / "b device" / "config.txt");
+    write(team / "c linked kit file" / "target.txt", fixture("clean.txt"));
+    fs::create_symlink("target.txt", team / "c linked kit file" / "config.txt");
+    fs::create_directory_symlink(data, team / "d link to the data folder");
+    fs::create_directory_symlink(team, data / "uni" / "Team B");
+
+    const Delivered delivered = checkAll(data);
+    using K = FindingKind;
+    const std::vector<std::pair<std::string, std::vector<FindingKind>>> expected = {
+        {"uni/Team A/a fifo", {K::NotRegularFile}},
+        {"uni/Team A/b device", {K::NotRegularFile}},
+        {"uni/Team A/c linked kit file", {}},
+    };
+    EXPECT_EQ(delivered.kits, expected);
+}
+#endif
+
+// A kit file is read whole up to the limit, and not at all beyond it.
+TEST(ReadKitFile, ReadsUpToTheLimit) {
+    const TemporaryFolder temporary;
+    const fs::path file = temporary.path() / "config.txt";
+    struct Case {
+        const char* name;
+        std::size_t size;
+        KitFileRead outcome;
+    };
+    for (const Case& c :
+         {Case{"empty", 0, KitFileRead::Read}, Case{"at the limit", 4096, KitFileRead::Read},
+          Case{"one byte over", 4097, KitFileRead::TooLarge}}) {
+        const std::string bytes(c.size, 'x');
+        test::writeBytes(file, bytes);
+        std::string read = "left from before";
+        const KitFileReadResult result = readKitFile(file, 4096, read);
+        EXPECT_EQ(result.outcome, c.outcome) << c.name;
+        EXPECT_EQ(result.size, c.size) << c.name;
+        if (c.outcome == KitFileRead::Read) {
+            EXPECT_TRUE(test::sameBytes(bytes, read)) << c.name;
+        }
+    }
+}
+
+// What is no regular file is refused without reading, and a pipe without waiting for a
+// writer: a folder, the system's null device, a named pipe nobody writes to.
+TEST(ReadKitFile, RefusesWhatIsNoRegularFile) {
+    const TemporaryFolder temporary;
+    fs::create_directories(temporary.path() / "folder");
+#ifdef _WIN32
+    const fs::path device = "NUL";
+    const fs::path pipe = L"\\\\.\\pipe\\vestora-test-" + std::to_wstring(GetCurrentProcessId());
+    HANDLE server = CreateNamedPipeW(pipe.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT,
+                                     1, 0, 0, 0, nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+#else
+    const fs::path device = "/dev/null";
+    const fs::path pipe = temporary.path() / "fifo";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+#endif
+    const std::pair<const char*, fs::path> cases[] = {
+        {"folder", temporary.path() / "folder"}, {"device", device}, {"pipe", pipe}};
+    for (const auto& [name, path] : cases) {
+        std::string bytes;
+        const KitFileReadResult result = readKitFile(path, 4096, bytes);
+        EXPECT_EQ(result.outcome, KitFileRead::NotRegularFile) << name << ": " << result.reason;
+    }
+#ifdef _WIN32
+    CloseHandle(server);
+#endif
+}
+
+} // namespace
+} // namespace vestora
