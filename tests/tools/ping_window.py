@@ -50,7 +50,7 @@ def main() -> int:
     protocols = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
     ping = xlib.XInternAtom(display, b"_NET_WM_PING", 0)
     # The answer goes to the root window, to the clients that listen for its structure (Qt)
-    # or substructure (as the specification says).
+    # or substructure (as window managers listen for it).
     xlib.XSelectInput(display, root, STRUCTURE_NOTIFY_MASK | SUBSTRUCTURE_NOTIFY_MASK)
     fd = xlib.XConnectionNumber(display)
 
