@@ -21,16 +21,6 @@ using namespace vestora;
 
 namespace {
 
-// One key alone on each line, in field-table order: the shape of the installed template.
-std::string installedTemplateShape() {
-    std::string file;
-    for (const KitField& field : kKitFields) {
-        file += field.key;
-        file += "\r\n";
-    }
-    return file;
-}
-
 // Values the editors can hold, chosen by the fuzzer: list entries and colour texts.
 EditorTexts validValues(FuzzedDataProvider& input) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -86,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkReportAndFindings(file);
 
     const std::string filled =
-        filledTemplate(templateTextFromFile(installedTemplateShape()), values).text;
+        filledTemplate(templateTextFromFile(fuzz::installedTemplateShape()), values).text;
     const std::string saved = kitFileText(filled);
     fuzz::require(checkKitFile(saved).empty(), "a file saved from valid values has no finding");
 

@@ -18,16 +18,6 @@ using namespace vestora;
 
 namespace {
 
-// One key alone on each line, in field-table order: the shape of the installed template.
-std::string installedTemplateShape() {
-    std::string file;
-    for (const KitField& field : kKitFields) {
-        file += field.key;
-        file += "\r\n";
-    }
-    return file;
-}
-
 std::string saved(std::string_view templateFile, const EditorTexts& texts) {
     return kitFileText(filledTemplate(templateText(readFields(templateFile)), texts).text);
 }
@@ -61,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
-    const std::string kitFile = saved(installedTemplateShape(), carried);
+    const std::string kitFile = saved(fuzz::installedTemplateShape(), carried);
     EditorTexts before;
     before.fill("x");
     const EditorTexts loaded = loadedEditorTexts(configurationText(readFields(kitFile)), before);
