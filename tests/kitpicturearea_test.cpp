@@ -55,7 +55,12 @@ protected:
         box(name)->clear();
         QTest::keyClicks(box(name), text);
     }
-    [[nodiscard]] QImage previewGrab() const { return area_->preview().grab().toImage(); }
+    // The preview as shown once the picture of its colours, drawn beside the window, came.
+    [[nodiscard]] QImage previewGrab() const {
+        area_->preview().waitForPicture();
+        EXPECT_TRUE(area_->preview().pictureCurrent());
+        return area_->preview().grab().toImage();
+    }
     [[nodiscard]] QPoint pointOf(KitPart part) const {
         return kitPartPoint(part, area_->preview().rect()).toPoint();
     }
@@ -70,12 +75,12 @@ protected:
         return folder;
     }
     void select(const QString& folder) const { emit form_->folderTree().folderSelected(folder); }
-    // Waits until the selected folder is listed, beside the window, and lets the thumbnails
-    // follow, as they do in the next turn of the loop.
+    // Waits until the selected folder is listed, beside the window, and the thumbnails have
+    // followed, as they do within a frame.
     void showListed() const {
         const auto* loader = form_->findChild<KitLoader*>();
-        ASSERT_TRUE(QTest::qWaitFor([loader] { return !loader->isLoading(); }, 20'000));
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this, loader] { return !loader->isLoading() && !area_->folderPending(); }, 20'000));
     }
     void selectAndShow(const QString& folder) const {
         select(folder);
@@ -235,6 +240,44 @@ TEST_F(PictureAreaTest, APreviousKitsPicturesNeverArriveLate) {
     EXPECT_EQ(area_->strip()->pictureAt(1), QStringLiteral("blue_32x64.png"));
 }
 
+// Kit folders mostly hold pictures of the same names; each kit's thumbnail is its own.
+TEST_F(PictureAreaTest, APictureOfTheSameNameInTheNextKitShowsThatKitsPicture) {
+    const auto kitWith = [this](const QString& name, const QString& picture) {
+        const QString folder = kits_.filePath(name);
+        EXPECT_TRUE(QDir().mkpath(folder));
+        EXPECT_TRUE(
+            QFile::copy(kPictures + picture, QDir(folder).filePath(QStringLiteral("kit.png"))));
+        return folder;
+    };
+    const QString red = kitWith(QStringLiteral("red"), QStringLiteral("red_64x32.png"));
+    const QString blue = kitWith(QStringLiteral("blue"), QStringLiteral("blue_32x64.png"));
+    const auto thumbnailCentre = [this] {
+        area_->decoder().waitForDone();
+        QTest::qWait(50);
+        PictureStrip* strip = area_->strip();
+        return strip->viewport()->grab().toImage().pixel(
+            strip->visualItemRect(strip->item(1)).center());
+    };
+    selectAndShow(red);
+    EXPECT_TRUE(near(thumbnailCentre(), Qt::red));
+    selectAndShow(blue);
+    EXPECT_TRUE(near(thumbnailCentre(), Qt::blue));
+    clickThumbnail(1);
+    EXPECT_TRUE(
+        near(area_->pictureView().grab().toImage().pixel(area_->pictureView().rect().center()),
+             Qt::blue));
+}
+
+TEST_F(PictureAreaTest, ThePreviewsThumbnailFollowsTheColours) {
+    selectAndShow(kitFolder(QStringLiteral("kit"), {QStringLiteral("red_64x32.png")}));
+    type("FlatEdit4", QStringLiteral("0000FF"));
+    area_->preview().waitForPicture();
+    const QImage thumbnail =
+        area_->strip()->item(0)->icon().pixmap(PictureStrip::kThumbnailSide).toImage();
+    const QRectF square(0, 0, PictureStrip::kThumbnailSide, PictureStrip::kThumbnailSide);
+    EXPECT_TRUE(near(thumbnail.pixel(kitPartPoint(KitPart::Shorts, square).toPoint()), Qt::blue));
+}
+
 // Of selections made before the event loop runs again, only the last one's pictures are
 // listed and decoded.
 TEST_F(PictureAreaTest, AQuickRunOfSelectionsDecodesOnlyTheLast) {
@@ -253,20 +296,28 @@ TEST_F(PictureAreaTest, AQuickRunOfSelectionsDecodesOnlyTheLast) {
     EXPECT_EQ(arrived, QStringList{QStringLiteral("blue_32x64.png")});
 }
 
-// A narrow picture first by name once set every item's size, which clipped the preview's.
-TEST_F(PictureAreaTest, ThumbnailsShareOneSquareWhateverThePictureShape) {
+// A narrow picture first by name once set every item's size, which clipped the others.
+TEST_F(PictureAreaTest, ThumbnailsShareOneCellSizeAndShowEachPictureWholeAndCentred) {
     selectAndShow(kitFolder(QStringLiteral("shapes"),
                             {QStringLiteral("blue_32x64.png"), QStringLiteral("red_64x32.png")}));
     area_->decoder().waitForDone();
-    QCoreApplication::processEvents();
+    QTest::qWait(50);
     PictureStrip* strip = area_->strip();
     ASSERT_EQ(strip->count(), 3);
-    for (int row = 0; row < strip->count(); ++row) {
-        SCOPED_TRACE(row);
-        const QSize icon = strip->item(row)->icon().availableSizes().value(0);
-        EXPECT_EQ(icon, QSize(PictureStrip::kThumbnailSide, PictureStrip::kThumbnailSide));
-        EXPECT_EQ(strip->visualItemRect(strip->item(row)).size(),
-                  strip->visualItemRect(strip->item(0)).size());
+    const QImage shown = strip->viewport()->grab().toImage();
+    const struct {
+        int row;
+        QColor colour;
+        QPoint towardsEnd; // from the centre, inside the picture along its long side
+    } cases[] = {{1, Qt::blue, {0, PictureStrip::kThumbnailSide / 2 - 3}},
+                 {2, Qt::red, {PictureStrip::kThumbnailSide / 2 - 3, 0}}};
+    for (const auto& shape : cases) {
+        SCOPED_TRACE(shape.row);
+        const QRect cell = strip->visualItemRect(strip->item(shape.row));
+        EXPECT_EQ(cell.size(), strip->visualItemRect(strip->item(0)).size());
+        EXPECT_TRUE(near(shown.pixel(cell.center()), shape.colour));
+        EXPECT_TRUE(near(shown.pixel(cell.center() + shape.towardsEnd), shape.colour));
+        EXPECT_TRUE(near(shown.pixel(cell.center() - shape.towardsEnd), shape.colour));
     }
 }
 

@@ -1,29 +1,28 @@
 #include "preview/ui/kitpicturearea.h"
 
 #include "fields/ui/fieldpanel.h"
-#include "preview/ui/kitdrawing.h"
 #include "preview/ui/kitpreview.h"
 #include "preview/ui/picturestrip.h"
 #include "preview/ui/pictureview.h"
 #include "shell/alphaimage.h"
 
 #include <QLineEdit>
-#include <QPainter>
 
 #include <algorithm>
 
 namespace vestora {
 
 KitPictureArea::KitPictureArea(const QString& placeholder, QWidget* parent)
-    : QWidget(parent), placeholder_(new AlphaImage(this)), preview_(new KitPreview(this)),
+    : QWidget(parent), placeholder_(new AlphaImage(this)),
+      preview_(new KitPreview(PictureStrip::kThumbnailSide, this)),
       pictureView_(new PictureView(this)), decoder_(new PictureDecoder(this)) {
     placeholder_->setPicture(placeholder);
     connect(decoder_, &PictureDecoder::decoded, this, &KitPictureArea::takeDecoded);
     preview_->hide();
     pictureView_->hide();
-    connect(preview_, &KitPreview::coloursChanged, this, [this] {
-        if (strip_ && !strip_->isHidden()) {
-            schedulePreviewThumbnail();
+    connect(preview_, &KitPreview::pictureChanged, this, [this] {
+        if (strip_) {
+            strip_->setPreviewThumbnail(preview_->thumbnail());
         }
     });
 }
@@ -61,20 +60,17 @@ void KitPictureArea::showKitFolder(const QString& folder, const QStringList& fil
     if (names.isEmpty() && !strip_) {
         return;
     }
-    // The thumbnails follow in the next turn of the event loop: the selection returns at
-    // once, and of a quick run of selections (an arrow key held down in the tree) only the
-    // last kit's pictures are listed and decoded.
+    // The thumbnails follow a frame later, once the kit's values are drawn: of selections
+    // coming faster, only the last kit's pictures are listed and decoded. The previous kit's
+    // pictures are let go of at once.
+    decoder_->cancel();
+    decoded_.clear();
     pendingFolder_ = folder;
     pendingPictures_ = std::move(names);
-    if (!folderDue_) {
-        folderDue_ = true;
-        QMetaObject::invokeMethod(this, &KitPictureArea::showPendingFolder, Qt::QueuedConnection);
-    }
+    folderDue_.request();
 }
 
 void KitPictureArea::showPendingFolder() {
-    folderDue_ = false;
-    decoded_.clear();
     if (!strip_) {
         createStrip();
     }
@@ -86,26 +82,20 @@ void KitPictureArea::showPendingFolder() {
     decoder_->decode(pendingFolder_, pendingPictures_,
                      deviceSize(pictureView_->pictureRoom().size()),
                      deviceSize({PictureStrip::kThumbnailSide, PictureStrip::kThumbnailSide}));
-    if (!pendingPictures_.isEmpty()) {
-        schedulePreviewThumbnail();
-    }
-}
-
-void KitPictureArea::schedulePreviewThumbnail() {
-    // Drawn once after a burst of changes, such as a kit's seven colours loading, and after
-    // the selection that caused them has returned.
-    if (!previewThumbnailDue_) {
-        previewThumbnailDue_ = true;
-        QMetaObject::invokeMethod(this, &KitPictureArea::refreshPreviewThumbnail,
-                                  Qt::QueuedConnection);
-    }
+    // The preview's own thumbnail follows its next picture.
+    strip_->setPreviewThumbnail(preview_->thumbnail());
 }
 
 void KitPictureArea::createStrip() {
     strip_ = new PictureStrip(this);
     // Made after the rest of the window, so Tab would reach it last; it follows the preview.
     setTabOrder(preview_, strip_);
-    connect(strip_, &PictureStrip::chosen, this, &KitPictureArea::showPicture);
+    connect(strip_, &PictureStrip::chosen, this, [this](const QString& name) {
+        // Until the next kit's thumbnails are shown, the strip still shows the last kit's.
+        if (!folderDue_.pending()) {
+            showPicture(name);
+        }
+    });
 }
 
 void KitPictureArea::showPicture(const QString& name) {
@@ -133,20 +123,6 @@ void KitPictureArea::takeDecoded(const DecodedPicture& picture) {
     if (shown_ == picture.name) {
         pictureView_->setPicture(picture);
     }
-}
-
-void KitPictureArea::refreshPreviewThumbnail() {
-    previewThumbnailDue_ = false;
-    const qreal ratio = devicePixelRatioF();
-    QImage thumbnail(deviceSize({PictureStrip::kThumbnailSide, PictureStrip::kThumbnailSide}),
-                     QImage::Format_ARGB32_Premultiplied);
-    thumbnail.fill(Qt::transparent);
-    {
-        QPainter painter(&thumbnail);
-        drawKit(painter, QRectF(QPointF(0, 0), thumbnail.size()), preview_->colours());
-    }
-    thumbnail.setDevicePixelRatio(ratio);
-    strip_->setPreviewThumbnail(thumbnail);
 }
 
 void KitPictureArea::resizeEvent(QResizeEvent* /*event*/) {

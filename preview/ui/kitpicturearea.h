@@ -5,6 +5,7 @@
 
 #include "preview/kitcolours.h"
 #include "preview/ui/picturedecoder.h"
+#include "shell/framedelay.h"
 
 #include <QHash>
 #include <QWidget>
@@ -27,9 +28,12 @@ public:
     void setColourText(KitPart part, const QString& text);
 
     // Returns to the preview, and shows thumbnails of the PNG pictures among fileNames, the
-    // files of folder, once the event loop runs again. Their pictures are decoded off the UI
-    // thread; what an earlier folder's decoding still delivers is dropped.
+    // files of folder, once the event loop runs again (at most once a frame). Their pictures are
+    // decoded off the UI thread; what an earlier folder's decoding still delivers is dropped.
     void showKitFolder(const QString& folder, const QStringList& fileNames);
+
+    // Whether the thumbnails of the last kit folder are still to be shown.
+    [[nodiscard]] bool folderPending() const { return folderDue_.pending(); }
 
     // Shows the picture name of the kit folder, or the preview for an empty name.
     void showPicture(const QString& name);
@@ -56,8 +60,6 @@ private:
     void createStrip();
     void layOut();
     void takeDecoded(const DecodedPicture& picture);
-    void schedulePreviewThumbnail();
-    void refreshPreviewThumbnail();
     [[nodiscard]] QSize deviceSize(const QSize& size) const;
 
     AlphaImage* placeholder_;
@@ -66,12 +68,11 @@ private:
     PictureStrip* strip_ = nullptr;
     PictureDecoder* decoder_;
     bool hadColourText_ = false;
-    bool previewThumbnailDue_ = false;
-    bool folderDue_ = false;
     QString pendingFolder_;
     QStringList pendingPictures_;
     QString shown_; // the picture shown; empty while the preview is
     QHash<QString, DecodedPicture> decoded_;
+    FrameDelay folderDue_{this, [this] { showPendingFolder(); }};
 };
 
 // Keeps area's preview following the seven colour boxes of panel, whatever sets them.

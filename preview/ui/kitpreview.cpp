@@ -3,6 +3,7 @@
 #include "preview/ui/kitdrawing.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
@@ -15,7 +16,8 @@ const char* const kPartNames[kKitPartCount] = {
 
 } // namespace
 
-KitPreview::KitPreview(QWidget* parent) : QWidget(parent) {
+KitPreview::KitPreview(int thumbnailSide, QWidget* parent)
+    : QWidget(parent), thumbnailSide_(thumbnailSide) {
     setAccessibleName(QStringLiteral("Kit preview"));
     // Reachable with Tab like any control, so a screen reader can read its description.
     setFocusPolicy(Qt::StrongFocus);
@@ -37,7 +39,7 @@ void KitPreview::setPartText(KitPart part, const QString& text) {
     if (QAccessible::isActive()) {
         describe();
     }
-    update();
+    drawingDue_.request();
     emit coloursChanged();
 }
 
@@ -61,9 +63,60 @@ void KitPreview::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
 }
 
+void KitPreview::resizeEvent(QResizeEvent* /*event*/) {
+    drawingDue_.request();
+}
+
+void KitPreview::startDrawing() {
+    const qreal ratio = devicePixelRatioF();
+    drawing_.start([this, colours = colours_, size = deviceSize(size()),
+                    thumbnailSize = deviceSize({thumbnailSide_, thumbnailSide_}),
+                    ratio](const LatestJob::Run& run) {
+        const auto drawn = [&colours, ratio](const QSize& imageSize) {
+            QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            drawKit(painter, QRectF(QPointF(0, 0), imageSize), colours);
+            painter.end();
+            image.setDevicePixelRatio(ratio);
+            return image;
+        };
+        run.deliver([this, colours, picture = drawn(size), thumbnail = drawn(thumbnailSize)] {
+            picture_ = picture;
+            thumbnail_ = thumbnail;
+            pictureColours_ = colours;
+            update();
+            emit pictureChanged();
+        });
+    });
+}
+
+bool KitPreview::pictureCurrent() const {
+    return !drawingDue_.pending() && pictureColours_ == colours_ && !picture_.isNull() &&
+           picture_.size() == deviceSize(size());
+}
+
+void KitPreview::waitForPicture() {
+    drawingDue_.flush();
+    drawing_.waitForDone();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+QSize KitPreview::deviceSize(const QSize& size) const {
+    return (QSizeF(size) * devicePixelRatioF()).toSize();
+}
+
 void KitPreview::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    drawKit(painter, rect(), colours_);
+    if (picture_.isNull()) {
+        // Only the first paint comes before any picture; it must not be empty.
+        drawKit(painter, rect(), colours_);
+    } else {
+        // Centred, as a new picture for another size will be once it comes.
+        const QSizeF shown = picture_.deviceIndependentSize();
+        painter.drawImage(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2),
+                          picture_);
+    }
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);

@@ -1,9 +1,13 @@
 // The kit preview: the kit drawn in the colours its seven colour fields hold, redrawn as
-// they change.
+// they change. The drawing is made on a worker thread, since rasterising it costs more than
+// the rest of selecting a kit; the window shows the last picture made until the next comes.
 #pragma once
 
 #include "preview/kitcolours.h"
+#include "shell/framedelay.h"
+#include "shell/latestjob.h"
 
+#include <QImage>
 #include <QWidget>
 
 namespace vestora {
@@ -11,25 +15,47 @@ namespace vestora {
 class KitPreview : public QWidget {
     Q_OBJECT
 public:
-    explicit KitPreview(QWidget* parent = nullptr);
+    // thumbnailSide is the side of the square thumbnail made beside each picture.
+    explicit KitPreview(int thumbnailSide, QWidget* parent = nullptr);
 
     // Takes the text of the field that colours part. Redraws only when the part's colour
-    // changes, so a loader setting all fields at once costs one drawing.
+    // changes, and at most once a frame, so a loader setting all fields costs one drawing.
     void setPartText(KitPart part, const QString& text);
     [[nodiscard]] const KitColours& colours() const { return colours_; }
 
+    // The kit drawn at the thumbnail's size in the colours of the last picture made; null
+    // before the first.
+    [[nodiscard]] const QImage& thumbnail() const { return thumbnail_; }
+
+    // Whether the picture shown is the one of colours() at the preview's size.
+    [[nodiscard]] bool pictureCurrent() const;
+    // Waits for the drawing asked for, if any, and takes it; for tests.
+    void waitForPicture();
+
 signals:
     void coloursChanged();
+    // A new picture and thumbnail were made.
+    void pictureChanged();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The accessible description: each part's colour text, or "no colour".
     void describe();
+    void startDrawing();
+    [[nodiscard]] QSize deviceSize(const QSize& size) const;
 
+    const int thumbnailSide_;
     KitColours colours_{};
+    // The picture shown and what it was drawn from.
+    QImage picture_;
+    QImage thumbnail_;
+    KitColours pictureColours_{};
+    LatestJob drawing_{this, LatestJob::Worker::GlobalPool};
+    FrameDelay drawingDue_{this, [this] { startDrawing(); }};
 };
 
 } // namespace vestora

@@ -1,10 +1,15 @@
 #include "preview/ui/picturedecoder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImageReader>
+
+#include <utility>
 
 namespace vestora {
 namespace {
+
+constexpr qint64 kHandOverMilliseconds = 40;
 
 QImage fitWithin(const QImage& image, const QSize& bounds) {
     if (image.width() <= bounds.width() && image.height() <= bounds.height()) {
@@ -48,47 +53,44 @@ DecodedPicture decodePicture(const QString& path, const QSize& shownSize,
     return picture;
 }
 
-PictureDecoder::PictureDecoder(QObject* parent) : QObject(parent) {
-    // One worker at a low priority leaves the other core to the window.
-    pool_.setMaxThreadCount(1);
-    pool_.setThreadPriority(QThread::LowPriority);
-}
-
-PictureDecoder::~PictureDecoder() {
-    ++*generation_;
-    pool_.clear();
-    pool_.waitForDone();
-}
-
 void PictureDecoder::decode(const QString& folder, const QStringList& names, const QSize& shownSize,
                             const QSize& thumbnailSize) {
-    const quint64 generation = ++*generation_;
-    pool_.clear();
     if (names.isEmpty()) {
+        jobs_.cancel();
         return;
     }
-    pool_.start([this, folder, names, shownSize, thumbnailSize, generation, current = generation_] {
+    jobs_.start([this, folder, names, shownSize, thumbnailSize](const LatestJob::Run& run) {
         const QDir dir(folder);
+        QList<DecodedPicture> ready;
+        QElapsedTimer sinceHandedOver;
+        sinceHandedOver.start();
+        const auto handOver = [this, &run, &ready, &sinceHandedOver] {
+            run.deliver([this, pictures = std::exchange(ready, {})] {
+                for (const DecodedPicture& picture : pictures) {
+                    emit decoded(picture);
+                }
+            });
+            sinceHandedOver.restart();
+        };
         for (const QString& name : names) {
-            if (*current != generation) {
+            if (run.superseded()) {
                 return;
             }
-            DecodedPicture picture = decodePicture(dir.filePath(name), shownSize, thumbnailSize);
-            // Checked again on the UI thread: another kit may have been selected meanwhile.
-            QMetaObject::invokeMethod(
-                this,
-                [this, picture = std::move(picture), generation, current] {
-                    if (*current == generation) {
-                        emit decoded(picture);
-                    }
-                },
-                Qt::QueuedConnection);
+            ready.append(decodePicture(dir.filePath(name), shownSize, thumbnailSize));
+            // Pictures that come quickly (a kit's few small ones) are handed over together,
+            // so the strip is drawn once for them; slow ones are not held back for long.
+            if (sinceHandedOver.elapsed() >= kHandOverMilliseconds) {
+                handOver();
+            }
+        }
+        if (!ready.isEmpty()) {
+            handOver();
         }
     });
 }
 
 void PictureDecoder::waitForDone() {
-    pool_.waitForDone();
+    jobs_.waitForDone();
 }
 
 } // namespace vestora

@@ -2,15 +2,13 @@
 // a large, broken or slow-to-read picture.
 #pragma once
 
+#include "shell/latestjob.h"
+
 #include <QImage>
 #include <QObject>
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <QThreadPool>
-
-#include <atomic>
-#include <memory>
 
 namespace vestora {
 
@@ -36,14 +34,15 @@ inline constexpr qint64 kMostPicturePixels = 4096LL * 4096;
 class PictureDecoder : public QObject {
     Q_OBJECT
 public:
-    explicit PictureDecoder(QObject* parent = nullptr);
-    // Waits for the picture being decoded, if any; those not started are dropped.
-    ~PictureDecoder() override;
+    explicit PictureDecoder(QObject* parent = nullptr) : QObject(parent) {}
 
     // Decodes the pictures named in folder one after another on a worker thread and
     // reports each. A new call drops whatever an earlier call has not yet reported.
     void decode(const QString& folder, const QStringList& names, const QSize& shownSize,
                 const QSize& thumbnailSize);
+
+    // Drops whatever was asked for and not yet reported.
+    void cancel() { jobs_.cancel(); }
 
     // Waits until every picture asked for has been decoded (not yet reported); for tests.
     void waitForDone();
@@ -52,9 +51,7 @@ signals:
     void decoded(const vestora::DecodedPicture& picture);
 
 private:
-    QThreadPool pool_;
-    // Bumped by each decode(): a job of an earlier one neither starts nor reports.
-    std::shared_ptr<std::atomic<quint64>> generation_ = std::make_shared<std::atomic<quint64>>(0);
+    LatestJob jobs_{this, LatestJob::Worker::Own};
 };
 
 } // namespace vestora

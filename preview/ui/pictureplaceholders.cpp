@@ -35,7 +35,6 @@ template <typename Draw> QIcon iconOf(Draw draw) {
         }
         pixmap.setDevicePixelRatio(ratio);
         icon.addPixmap(pixmap);
-        icon.addPixmap(pixmap, QIcon::Selected);
     }
     return icon;
 }

@@ -3,35 +3,51 @@
 #include "preview/ui/pictureplaceholders.h"
 
 #include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace vestora {
 namespace {
 
-// Every thumbnail is centred in the same square: a list of uniform items takes all their
-// sizes from one, which clipped the rest when that one was a narrow picture.
-QImage onSquare(const QImage& thumbnail) {
-    const qreal ratio = thumbnail.devicePixelRatio();
-    const int side = qRound(PictureStrip::kThumbnailSide * ratio);
-    if (thumbnail.width() == side && thumbnail.height() == side) {
-        return thumbnail;
-    }
-    QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
-    square.fill(Qt::transparent);
-    QImage plain = thumbnail;
-    plain.setDevicePixelRatio(1);
-    QPainter painter(&square);
-    painter.drawImage((side - plain.width()) / 2, (side - plain.height()) / 2, plain);
-    painter.end();
-    square.setDevicePixelRatio(ratio);
-    return square;
-}
+// Room around a thumbnail in its cell, for the frame of the current one.
+constexpr int kCellMargin = 7;
 
-// The style would tint a selected thumbnail; the selection is shown around it instead.
+// Draws each thumbnail centred in a cell of one size, the current one in a rounded frame of
+// the highlight colour, thicker while the strip has the keyboard. The style's own drawing of
+// items cost most of selecting a kit with pictures, for one icon and one frame; and a list
+// of uniform items took all their sizes from one, which clipped the rest when that one was
+// a narrow picture.
+class ThumbnailDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        painter->save();
+        if (option.state & QStyle::State_Selected) {
+            const QColor accent = option.palette.color(QPalette::Highlight);
+            QColor wash = accent;
+            wash.setAlphaF(0.18F);
+            const qreal pen = option.state & QStyle::State_HasFocus ? 2.5 : 1.5;
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(QPen(accent, pen));
+            painter->setBrush(wash);
+            painter->drawRoundedRect(QRectF(option.rect).adjusted(pen, pen, -pen, -pen), 4, 4);
+        }
+        const auto icon = qvariant_cast<QIcon>(index.data(Qt::DecorationRole));
+        icon.paint(painter,
+                   option.rect.adjusted(kCellMargin, kCellMargin, -kCellMargin, -kCellMargin));
+        painter->restore();
+    }
+
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& /*option*/,
+                                 const QModelIndex& /*index*/) const override {
+        const int side = PictureStrip::kThumbnailSide + 2 * kCellMargin;
+        return {side, side};
+    }
+};
+
 QIcon iconOf(const QImage& thumbnail) {
-    const QPixmap pixmap = QPixmap::fromImage(onSquare(thumbnail));
-    QIcon icon(pixmap);
-    icon.addPixmap(pixmap, QIcon::Selected);
-    return icon;
+    return QIcon(QPixmap::fromImage(thumbnail));
 }
 
 } // namespace
@@ -46,6 +62,7 @@ PictureStrip::PictureStrip(QWidget* parent)
     setUniformItemSizes(true);
     setSpacing(3);
     setIconSize(QSize(kThumbnailSide, kThumbnailSide));
+    setItemDelegate(new ThumbnailDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -60,6 +77,15 @@ PictureStrip::PictureStrip(QWidget* parent)
 
 void PictureStrip::setPictures(const QStringList& names) {
     const QSignalBlocker quiet(this);
+    if (names == pictures_) {
+        // Kit folders mostly hold pictures of the same names: the items stay, waiting again.
+        for (int row = 1; row < count(); ++row) {
+            item(row)->setIcon(waiting_);
+        }
+        setCurrentRow(0);
+        return;
+    }
+    pictures_ = names;
     clear();
     auto* preview = new QListWidgetItem(this);
     preview->setData(Qt::AccessibleTextRole, QStringLiteral("Kit preview"));
@@ -74,7 +100,7 @@ void PictureStrip::setPictures(const QStringList& names) {
 }
 
 void PictureStrip::setPreviewThumbnail(const QImage& thumbnail) {
-    if (count() > 0) {
+    if (count() > 0 && !thumbnail.isNull()) {
         item(0)->setIcon(iconOf(thumbnail));
     }
 }

@@ -24,6 +24,7 @@ public:
     static constexpr int kThumbnailSide = 44;
 
 private:
+    QStringList pictures_;
     QIcon waiting_;
     QIcon failed_;
 
