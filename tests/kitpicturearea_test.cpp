@@ -243,7 +243,7 @@ TEST_F(PictureAreaTest, APreviousKitsPicturesNeverArriveLate) {
 // Kit folders mostly hold pictures of the same names; each kit's thumbnail is its own.
 TEST_F(PictureAreaTest, APictureOfTheSameNameInTheNextKitShowsThatKitsPicture) {
     const auto kitWith = [this](const QString& name, const QString& picture) {
-        const QString folder = kits_.filePath(name);
+        QString folder = kits_.filePath(name);
         EXPECT_TRUE(QDir().mkpath(folder));
         EXPECT_TRUE(
             QFile::copy(kPictures + picture, QDir(folder).filePath(QStringLiteral("kit.png"))));

@@ -27,7 +27,7 @@ public:
             const QColor accent = option.palette.color(QPalette::Highlight);
             QColor wash = accent;
             wash.setAlphaF(0.18F);
-            const qreal pen = option.state & QStyle::State_HasFocus ? 2.5 : 1.5;
+            const qreal pen = (option.state & QStyle::State_HasFocus) ? 2.5 : 1.5;
             painter->setRenderHint(QPainter::Antialiasing);
             painter->setPen(QPen(accent, pen));
             painter->setBrush(wash);
