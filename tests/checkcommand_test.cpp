@@ -24,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using vestora::test::fileBytes;
+using vestora::test::noSuchFileReason;
 using vestora::test::TemporaryFolder;
 using vestora::test::utf8Path;
 
@@ -100,15 +101,7 @@ int runCheck(const std::vector<std::string>& arguments, const fs::path& out, con
 #endif
 }
 
-// The system's own words, as vestora-check passes them on.
-std::string noSuchFileReason() {
-#ifdef _WIN32
-    return std::system_category().message(ERROR_FILE_NOT_FOUND);
-#else
-    return std::generic_category().message(ENOENT);
-#endif
-}
-
+// The system's own words for a path that is no folder, as vestora-check passes them on.
 std::string notAFolderReason() {
 #ifdef _WIN32
     return std::system_category().message(ERROR_DIRECTORY);

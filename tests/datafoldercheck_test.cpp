@@ -24,6 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using test::noSuchFileReason;
 using test::TemporaryFolder;
 using test::utf8Path;
 
@@ -34,15 +35,6 @@ void write(const fs::path& path, std::string_view bytes) {
 
 std::string fixture(std::string_view name) {
     return test::fixture("check/" + std::string(name));
-}
-
-// The system's own words for a missing file, as the check reports them.
-std::string noSuchFileReason() {
-#ifdef _WIN32
-    return std::system_category().message(ERROR_FILE_NOT_FOUND);
-#else
-    return std::generic_category().message(ENOENT);
-#endif
 }
 
 // What a check delivered: each kit folder with the kinds of its findings, in order.

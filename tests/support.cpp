@@ -7,8 +7,23 @@
 #include <iterator>
 #include <random>
 #include <sstream>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
+#endif
 
 namespace vestora::test {
+
+std::string noSuchFileReason() {
+#ifdef _WIN32
+    return std::system_category().message(ERROR_FILE_NOT_FOUND);
+#else
+    return std::generic_category().message(ENOENT);
+#endif
+}
 
 std::string visible(std::string_view text) {
     std::string shown;

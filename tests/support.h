@@ -29,6 +29,9 @@ std::filesystem::path utf8Path(std::string_view text);
 // on Windows, which has no setenv.
 void setEnvironment(const char* name, const char* value);
 
+// The system's own words for a missing file, as the data folder check passes them on.
+std::string noSuchFileReason();
+
 // The bytes of the fixture tests/data/<name>; a missing fixture fails the test.
 std::string fixture(std::string_view name);
 

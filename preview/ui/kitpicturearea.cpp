@@ -5,6 +5,7 @@
 #include "preview/ui/picturestrip.h"
 #include "preview/ui/pictureview.h"
 #include "shell/alphaimage.h"
+#include "shell/devicepixels.h"
 
 #include <QLineEdit>
 
@@ -79,9 +80,9 @@ void KitPictureArea::showPendingFolder() {
     layOut();
     showPicture(QString());
     // Also for no pictures, so that the previous folder's decoding stops.
-    decoder_->decode(pendingFolder_, pendingPictures_,
-                     deviceSize(pictureView_->pictureRoom().size()),
-                     deviceSize({PictureStrip::kThumbnailSide, PictureStrip::kThumbnailSide}));
+    decoder_->decode(
+        pendingFolder_, pendingPictures_, devicePixels(*this, pictureView_->pictureRoom().size()),
+        devicePixels(*this, {PictureStrip::kThumbnailSide, PictureStrip::kThumbnailSide}));
     // The preview's own thumbnail follows its next picture.
     strip_->setPreviewThumbnail(preview_->thumbnail());
 }
@@ -152,10 +153,6 @@ void bindKitPreview(KitPictureArea& area, const FieldPanel& panel) {
         });
         area.setColourText(static_cast<KitPart>(part), box->text());
     }
-}
-
-QSize KitPictureArea::deviceSize(const QSize& size) const {
-    return (QSizeF(size) * devicePixelRatioF()).toSize();
 }
 
 } // namespace vestora

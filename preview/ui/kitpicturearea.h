@@ -60,7 +60,6 @@ private:
     void createStrip();
     void layOut();
     void takeDecoded(const DecodedPicture& picture);
-    [[nodiscard]] QSize deviceSize(const QSize& size) const;
 
     AlphaImage* placeholder_;
     KitPreview* preview_;

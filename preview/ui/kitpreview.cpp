@@ -1,6 +1,7 @@
 #include "preview/ui/kitpreview.h"
 
 #include "preview/ui/kitdrawing.h"
+#include "shell/devicepixels.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -69,8 +70,8 @@ void KitPreview::resizeEvent(QResizeEvent* /*event*/) {
 
 void KitPreview::startDrawing() {
     const qreal ratio = devicePixelRatioF();
-    drawing_.start([this, colours = colours_, size = deviceSize(size()),
-                    thumbnailSize = deviceSize({thumbnailSide_, thumbnailSide_}),
+    drawing_.start([this, colours = colours_, size = devicePixels(*this, size()),
+                    thumbnailSize = devicePixels(*this, {thumbnailSide_, thumbnailSide_}),
                     ratio](const LatestJob::Run& run) {
         const auto drawn = [&colours, ratio](const QSize& imageSize) {
             QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
@@ -93,17 +94,13 @@ void KitPreview::startDrawing() {
 
 bool KitPreview::pictureCurrent() const {
     return !drawingDue_.pending() && pictureColours_ == colours_ && !picture_.isNull() &&
-           picture_.size() == deviceSize(size());
+           picture_.size() == devicePixels(*this, size());
 }
 
 void KitPreview::waitForPicture() {
     drawingDue_.flush();
     drawing_.waitForDone();
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-}
-
-QSize KitPreview::deviceSize(const QSize& size) const {
-    return (QSizeF(size) * devicePixelRatioF()).toSize();
 }
 
 void KitPreview::paintEvent(QPaintEvent* /*event*/) {

@@ -46,7 +46,6 @@ private:
     // The accessible description: each part's colour text, or "no colour".
     void describe();
     void startDrawing();
-    [[nodiscard]] QSize deviceSize(const QSize& size) const;
 
     const int thumbnailSide_;
     KitColours colours_{};
