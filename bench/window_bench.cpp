@@ -7,7 +7,13 @@
 //
 // The data folders are made once by the sample data generator and kept in
 // $VESTORA_BENCH_DATA (default: bench-data/ in the current folder); 50,000 kit folders take
-// about a gigabyte and a quarter of a minute to make.
+// about a gigabyte and a quarter of a minute to make. $VESTORA_BENCH_SIZES (say "100 10000")
+// makes and opens only those.
+//
+// Besides each run's mean, the median and 90th percentile of every single selection are
+// printed: a selection is what a user waits for, and its median is not swayed by the odd
+// slow one (a folder listed for the first time, another process on the processor) the way a
+// run's mean is.
 #include "app/form1.h"
 #include "bench/benchsupport.h"
 #include "settings/ui/foldertree.h"
@@ -19,9 +25,11 @@
 #include <QFile>
 #include <QFileSystemModel>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <map>
 #include <memory>
 #include <random>
 
@@ -84,6 +92,37 @@ std::vector<QString> spreadSample(const std::vector<QString>& folders, std::size
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
+
+std::vector<std::size_t> sizesToRun() {
+    if (qEnvironmentVariableIsEmpty("VESTORA_BENCH_SIZES")) {
+        return {std::begin(kSizes), std::end(kSizes)};
+    }
+    std::vector<std::size_t> sizes;
+    for (const QString& size :
+         qEnvironmentVariable("VESTORA_BENCH_SIZES").split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        sizes.push_back(size.toULongLong());
+    }
+    return sizes;
+}
+
+// Every selection's time, by benchmark name.
+class SelectionTimes {
+public:
+    void add(const std::string& name, double seconds) { times_[name].push_back(seconds); }
+
+    void print() {
+        std::printf("\nEach selection over all runs, median / 90th percentile:\n");
+        for (auto& [name, times] : times_) {
+            std::sort(times.begin(), times.end());
+            std::printf("  %-24s %8.1f / %8.1f us  (%zu selections)\n", name.c_str(),
+                        times[times.size() / 2] * 1e6, times[times.size() * 9 / 10] * 1e6,
+                        times.size());
+        }
+    }
+
+private:
+    std::map<std::string, std::vector<double>> times_;
+};
 
 class WindowOnDataFolder {
 public:
@@ -169,7 +208,9 @@ int runBenchmarks(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
 
     MedianReporter report;
-    for (const std::size_t kits : kSizes) {
+    SelectionTimes selections;
+    const std::vector<std::size_t> sizes = sizesToRun();
+    for (const std::size_t kits : sizes) {
         const std::vector<QString> sample = spreadSample(ensureDataFolder(kits), kSizes[0], 256);
         auto window = std::make_unique<WindowOnDataFolder>(dataFolderOf(kits));
         const auto [busy, idle] =
@@ -192,7 +233,9 @@ int runBenchmarks(int argc, char** argv) {
                     const auto start = Clock::now();
                     emit window->tree().folderSelected(folder);
                     waitForKitLoad(window->form());
-                    state.SetIterationTime(secondsSince(start));
+                    const double seconds = secondsSince(start);
+                    state.SetIterationTime(seconds);
+                    selections.add("select/handler/" + size, seconds);
                     QApplication::processEvents();
                 }
             }));
@@ -204,7 +247,9 @@ int runBenchmarks(int argc, char** argv) {
                     const auto start = Clock::now();
                     window->tree().selectFolder(folder);
                     waitForKitLoad(window->form());
-                    state.SetIterationTime(secondsSince(start));
+                    const double seconds = secondsSince(start);
+                    state.SetIterationTime(seconds);
+                    selections.add("select/click/" + size, seconds);
                     WindowOnDataFolder::settle();
                 }
             }));
@@ -217,12 +262,13 @@ int runBenchmarks(int argc, char** argv) {
     std::printf("\nMedian selection times (aim: under 2 ms, not growing with the data folder):\n");
     for (const char* what : {"handler", "click"}) {
         std::printf("  %-8s", what);
-        for (const std::size_t kits : kSizes) {
+        for (const std::size_t kits : sizes) {
             const std::string name = std::string("select/") + what + "/" + std::to_string(kits);
             std::printf("  %6zu kits: %8.1f us", kits, report.nanoseconds(name) / 1e3);
         }
         std::printf("\n");
     }
+    selections.print();
     return 0;
 }
 

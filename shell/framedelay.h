@@ -1,10 +1,12 @@
-// Runs an action a frame after it is asked for, once for everything asked for within that
-// frame. What a change shows first (a kit's values in its editors) is drawn before the
-// pictures that follow it, and a burst of changes (a kit loading its seven colours,
-// selections coming faster than a screen shows them) costs one drawing a frame. A frame is
-// too short to see.
+// Runs an action a frame after the last ask for it, once for a whole burst of asks. What a
+// change shows first (a kit's values in its editors) is drawn before the pictures that
+// follow it, and a burst (a kit loading its seven colours, selections coming faster than a
+// screen shows them) costs one run: work for a kit passed over within a frame would never
+// be seen. A burst that goes on still gets a run at least every kLongestWait, so the
+// pictures keep following. A frame is too short to see.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -16,6 +18,7 @@ namespace vestora {
 class FrameDelay {
 public:
     static constexpr int kFrameMilliseconds = 16;
+    static constexpr int kLongestWaitMilliseconds = 100;
 
     // The action runs on parent's thread.
     FrameDelay(QObject* parent, std::function<void()> action) : action_(std::move(action)) {
@@ -25,8 +28,11 @@ public:
 
     void request() {
         if (!timer_.isActive()) {
-            timer_.start(kFrameMilliseconds);
+            firstAsked_.start();
+        } else if (firstAsked_.elapsed() + kFrameMilliseconds > kLongestWaitMilliseconds) {
+            return; // waiting another frame would make the burst wait too long
         }
+        timer_.start(kFrameMilliseconds);
     }
 
     [[nodiscard]] bool pending() const { return timer_.isActive(); }
@@ -42,6 +48,7 @@ public:
 private:
     std::function<void()> action_;
     QTimer timer_;
+    QElapsedTimer firstAsked_;
 };
 
 } // namespace vestora
