@@ -28,8 +28,8 @@ public:
     void setColourText(KitPart part, const QString& text);
 
     // Returns to the preview, and shows thumbnails of the PNG pictures among fileNames, the
-    // files of folder, once the event loop runs again (at most once a frame). Their pictures are
-    // decoded off the UI thread; what an earlier folder's decoding still delivers is dropped.
+    // files of folder, a frame after the last folder of a burst. Their pictures are decoded
+    // off the UI thread; what an earlier folder's decoding still delivers is dropped.
     void showKitFolder(const QString& folder, const QStringList& fileNames);
 
     // Whether the thumbnails of the last kit folder are still to be shown.

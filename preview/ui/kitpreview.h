@@ -19,7 +19,7 @@ public:
     explicit KitPreview(int thumbnailSide, QWidget* parent = nullptr);
 
     // Takes the text of the field that colours part. Redraws only when the part's colour
-    // changes, and at most once a frame, so a loader setting all fields costs one drawing.
+    // changes, a frame after the last change, so a loader setting all fields costs one drawing.
     void setPartText(KitPart part, const QString& text);
     [[nodiscard]] const KitColours& colours() const { return colours_; }
 
