@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProcess>
@@ -199,6 +200,13 @@ private:
     bool open_ = false;
 };
 
+// The threads of this process, as Linux lists them.
+int threadCount() {
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
+                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                                .size());
+}
+
 HttpTestServer::Handler answeringAfter(const std::shared_ptr<Gate>& gate, std::string body) {
     return [gate, body = std::move(body)](const std::string&) {
         gate->wait();
@@ -284,8 +292,13 @@ TEST_F(StalledServer, ClosingTheWindowDuringACheckWaitsForNothing) {
     // the fetch ends later on its own and finds nobody to hand its text to.
     form.reset();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    const int threadsWithTheFetch = threadCount();
     gate->open();
-    QTest::qWait(500);
+    // Until the fetch's thread has ended: one still running when the test program ends holds
+    // what Qt made for it, which the leak checker of the sanitized build then reports.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [threadsWithTheFetch] { return threadCount() < threadsWithTheFetch; }, 10'000))
+        << "the fetch's thread did not end after the server answered";
 }
 
 TEST(ClosingDuringACheck, TheProgramEndsWhileTheServerStillHoldsTheFetch) {
