@@ -294,8 +294,7 @@ TEST_F(StalledServer, ClosingTheWindowDuringACheckWaitsForNothing) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     const int threadsWithTheFetch = threadCount();
     gate->open();
-    // Until the fetch's thread has ended: one still running when the test program ends holds
-    // what Qt made for it, which the leak checker of the sanitized build then reports.
+    // The fetch's thread ends on its own once the server answers.
     EXPECT_TRUE(QTest::qWaitFor(
         [threadsWithTheFetch] { return threadCount() < threadsWithTheFetch; }, 10'000))
         << "the fetch's thread did not end after the server answered";
