@@ -3,7 +3,9 @@
 // folderSelected, until the kit is in the editors: the folder is read on a thread of its own
 // meanwhile); "click" is the whole selection as a click makes it: the tree finds the folder,
 // opens its parents, scrolls to it, selects it and loads the kit. Between two selections the
-// event loop runs, untimed, as it would between two clicks.
+// event loop runs, untimed, as it would between two clicks, until it has been idle for 20 ms;
+// $VESTORA_BENCH_DRAW_MS adds that many milliseconds of drawing before it (see
+// drawBetweenClicks).
 //
 // The data folders are made once by the sample data generator and kept in
 // $VESTORA_BENCH_DATA (default: bench-data/ in the current folder); 50,000 kit folders take
@@ -24,6 +26,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileSystemModel>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QThread>
 
 #include <algorithm>
 #include <chrono>
@@ -178,7 +184,9 @@ public:
     [[nodiscard]] FolderTree& tree() { return form_.folderTree(); }
     [[nodiscard]] const Form1& form() const { return form_; }
 
-    // Runs the event loop until it has had nothing to do for a while.
+    // Runs the event loop until it has had nothing to do for a while. Between two events it
+    // sleeps, as a window's event loop does between two clicks: spinning would keep a core
+    // busy that the window's worker threads and the next selection share.
     static void settle() {
         QElapsedTimer quiet;
         quiet.start();
@@ -187,6 +195,8 @@ public:
             QApplication::processEvents(QEventLoop::AllEvents, 5);
             if (secondsSince(start) > 0.0005) {
                 quiet.restart();
+            } else {
+                QThread::msleep(1);
             }
         }
     }
@@ -199,6 +209,38 @@ private:
 } // namespace
 } // namespace vestora::bench
 
+namespace vestora::bench {
+namespace {
+
+// Draws on the window's thread for ms milliseconds, as the window itself does after a
+// selection once the kit preview is wired. A click that follows other work runs slower
+// than one that follows an idle loop, whatever that work was; giving two builds the same
+// work between clicks compares what their clicks themselves cost.
+void drawBetweenClicks(int ms) {
+    if (ms <= 0) {
+        return;
+    }
+    QElapsedTimer busy;
+    busy.start();
+    QImage canvas(400, 400, QImage::Format_ARGB32_Premultiplied);
+    QPainterPath shape;
+    shape.moveTo(10, 10);
+    shape.cubicTo(300, 20, 50, 380, 390, 390);
+    shape.closeSubpath();
+    while (busy.elapsed() < ms) {
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(shape, QColor(200, 30, 40));
+        painter.end();
+        benchmark::DoNotOptimize(
+            canvas.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+}
+
+} // namespace
+} // namespace vestora::bench
+
 int runBenchmarks(int argc, char** argv) {
     using namespace vestora::bench;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -207,6 +249,8 @@ int runBenchmarks(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
 
+    // $VESTORA_BENCH_DRAW_MS: milliseconds of drawing between two clicks (default none).
+    const int busyBetweenClicksMs = qEnvironmentVariableIntValue("VESTORA_BENCH_DRAW_MS");
     MedianReporter report;
     SelectionTimes selections;
     const std::vector<std::size_t> sizes = sizesToRun();
@@ -250,6 +294,7 @@ int runBenchmarks(int argc, char** argv) {
                     const double seconds = secondsSince(start);
                     state.SetIterationTime(seconds);
                     selections.add("select/click/" + size, seconds);
+                    drawBetweenClicks(busyBetweenClicksMs);
                     WindowOnDataFolder::settle();
                 }
             }));
