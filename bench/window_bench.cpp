@@ -206,14 +206,8 @@ private:
     Form1 form_;
 };
 
-} // namespace
-} // namespace vestora::bench
-
-namespace vestora::bench {
-namespace {
-
-// Draws on the window's thread for ms milliseconds, as the window itself does after a
-// selection once the kit preview is wired. A click that follows other work runs slower
+// Draws on the window's thread for ms milliseconds, like the pictures the window paints after
+// each selection once it shows the kit preview. A click that follows other work runs slower
 // than one that follows an idle loop, whatever that work was; giving two builds the same
 // work between clicks compares what their clicks themselves cost.
 void drawBetweenClicks(int ms) {
