@@ -15,7 +15,9 @@
 // Besides each run's mean, the median and 90th percentile of every single selection are
 // printed: a selection is what a user waits for, and its median is not swayed by the odd
 // slow one (a folder listed for the first time, another process on the processor) the way a
-// run's mean is.
+// run's mean is. So is how often the window's thread waited for another thread during the
+// selections: on two cores each such wait costs more than most work handed off, and Qt's
+// raster engine makes one whenever it shares a large fill with its thread pool.
 #include "app/form1.h"
 #include "bench/benchsupport.h"
 #include "settings/ui/foldertree.h"
@@ -38,6 +40,8 @@
 #include <map>
 #include <memory>
 #include <random>
+
+#include <sys/resource.h>
 
 namespace vestora::bench {
 namespace {
@@ -99,6 +103,13 @@ double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// How often the calling thread has given up the processor of its own accord so far.
+long threadWaits() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
 std::vector<std::size_t> sizesToRun() {
     if (qEnvironmentVariableIsEmpty("VESTORA_BENCH_SIZES")) {
         return {std::begin(kSizes), std::end(kSizes)};
@@ -111,23 +122,28 @@ std::vector<std::size_t> sizesToRun() {
     return sizes;
 }
 
-// Every selection's time, by benchmark name.
+// Every selection's time, and the window thread's waits during them, by benchmark name.
 class SelectionTimes {
 public:
-    void add(const std::string& name, double seconds) { times_[name].push_back(seconds); }
+    void add(const std::string& name, double seconds, long waits) {
+        times_[name].push_back(seconds);
+        waits_[name] += waits;
+    }
 
     void print() {
-        std::printf("\nEach selection over all runs, median / 90th percentile:\n");
+        std::printf("\nEach selection over all runs, median / 90th percentile, and the times the "
+                    "window's thread waited:\n");
         for (auto& [name, times] : times_) {
             std::sort(times.begin(), times.end());
-            std::printf("  %-24s %8.1f / %8.1f us  (%zu selections)\n", name.c_str(),
+            std::printf("  %-24s %8.1f / %8.1f us  (%zu selections, %ld waits)\n", name.c_str(),
                         times[times.size() / 2] * 1e6, times[times.size() * 9 / 10] * 1e6,
-                        times.size());
+                        times.size(), waits_[name]);
         }
     }
 
 private:
     std::map<std::string, std::vector<double>> times_;
+    std::map<std::string, long> waits_;
 };
 
 class WindowOnDataFolder {
@@ -268,12 +284,13 @@ int runBenchmarks(int argc, char** argv) {
                 std::size_t next = 0;
                 for (auto _ : state) {
                     const QString& folder = sample[next++ % sample.size()];
+                    const long waits = threadWaits();
                     const auto start = Clock::now();
                     emit window->tree().folderSelected(folder);
                     waitForKitLoad(window->form());
                     const double seconds = secondsSince(start);
                     state.SetIterationTime(seconds);
-                    selections.add("select/handler/" + size, seconds);
+                    selections.add("select/handler/" + size, seconds, threadWaits() - waits);
                     QApplication::processEvents();
                 }
             }));
@@ -282,12 +299,13 @@ int runBenchmarks(int argc, char** argv) {
                 std::size_t next = 0;
                 for (auto _ : state) {
                     const QString& folder = sample[next++ % sample.size()];
+                    const long waits = threadWaits();
                     const auto start = Clock::now();
                     window->tree().selectFolder(folder);
                     waitForKitLoad(window->form());
                     const double seconds = secondsSince(start);
                     state.SetIterationTime(seconds);
-                    selections.add("select/click/" + size, seconds);
+                    selections.add("select/click/" + size, seconds, threadWaits() - waits);
                     drawBetweenClicks(busyBetweenClicksMs);
                     WindowOnDataFolder::settle();
                 }

@@ -321,6 +321,33 @@ TEST_F(PictureAreaTest, ThumbnailsShareOneCellSizeAndShowEachPictureWholeAndCent
     }
 }
 
+// The current thumbnail's frame is drawn once and then copied; it must still follow the
+// highlight colour and the keyboard.
+TEST_F(PictureAreaTest, TheCurrentThumbnailsFrameFollowsTheHighlightAndTheKeyboard) {
+    selectAndShow(kitFolder(QStringLiteral("kit"), {QStringLiteral("red_64x32.png")}));
+    PictureStrip* strip = area_->strip();
+    const QRect cell = strip->visualItemRect(strip->item(0));
+    // A pixel inside the preview's cell, inset from its left side: at 1 under the frame's line,
+    // at 2 under it only while the strip has the keyboard.
+    const auto inside = [strip, cell](int inset) {
+        return strip->viewport()->grab().toImage().pixel(cell.left() + inset, cell.center().y());
+    };
+    const QColor highlight = strip->palette().color(QPalette::Highlight);
+    EXPECT_TRUE(near(inside(1), highlight));
+    EXPECT_FALSE(near(inside(2), highlight));
+
+    QPalette palette = strip->palette();
+    palette.setColor(QPalette::Highlight, Qt::magenta);
+    strip->setPalette(palette);
+    EXPECT_TRUE(near(inside(1), Qt::magenta));
+
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    strip->setFocus();
+    ASSERT_TRUE(strip->hasFocus());
+    EXPECT_TRUE(near(inside(2), Qt::magenta));
+}
+
 TEST_F(PictureAreaTest, AFolderWithoutPicturesHidesTheThumbnails) {
     selectAndShow(kitFolder(QStringLiteral("with"), {QStringLiteral("red_64x32.png")}));
     ASSERT_TRUE(area_->strip()->isVisible());

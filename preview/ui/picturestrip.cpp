@@ -5,38 +5,49 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <array>
+
 namespace vestora {
 namespace {
 
 // Room around a thumbnail in its cell, for the frame of the current one.
 constexpr int kCellMargin = 7;
 
-// Draws each thumbnail centred in a cell of one size, the current one in a rounded frame of
-// the highlight colour, thicker while the strip has the keyboard. The style's own drawing of
-// items cost most of selecting a kit with pictures, for one icon and one frame; and a list
-// of uniform items took all their sizes from one, which clipped the rest when that one was
-// a narrow picture.
+// The current thumbnail's frame for a cell of size: a rounded frame of the highlight colour
+// over a wash of it, thicker while the strip has the keyboard.
+QPixmap drawnFrame(QSize size, qreal ratio, const QColor& accent, bool focused) {
+    QPixmap frame(size * ratio);
+    frame.setDevicePixelRatio(ratio);
+    frame.fill(Qt::transparent);
+    QColor wash = accent;
+    wash.setAlphaF(0.18F);
+    const qreal pen = focused ? 2.5 : 1.5;
+    QPainter painter(&frame);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(accent, pen));
+    painter.setBrush(wash);
+    painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(pen, pen, -pen, -pen), 4,
+                            4);
+    return frame;
+}
+
+// Draws each thumbnail centred in a cell of one size, the current one in its frame. The
+// style's own drawing of items cost most of selecting a kit with pictures, for one icon and
+// one frame; and a list of uniform items took all their sizes from one, which clipped the
+// rest when that one was a narrow picture.
 class ThumbnailDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        painter->save();
         if (option.state & QStyle::State_Selected) {
-            const QColor accent = option.palette.color(QPalette::Highlight);
-            QColor wash = accent;
-            wash.setAlphaF(0.18F);
-            const qreal pen = (option.state & QStyle::State_HasFocus) ? 2.5 : 1.5;
-            painter->setRenderHint(QPainter::Antialiasing);
-            painter->setPen(QPen(accent, pen));
-            painter->setBrush(wash);
-            painter->drawRoundedRect(QRectF(option.rect).adjusted(pen, pen, -pen, -pen), 4, 4);
+            painter->drawPixmap(option.rect.topLeft(),
+                                frame(option, painter->device()->devicePixelRatioF()));
         }
         const auto icon = qvariant_cast<QIcon>(index.data(Qt::DecorationRole));
         icon.paint(painter,
                    option.rect.adjusted(kCellMargin, kCellMargin, -kCellMargin, -kCellMargin));
-        painter->restore();
     }
 
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& /*option*/,
@@ -44,6 +55,30 @@ public:
         const int side = PictureStrip::kThumbnailSide + 2 * kCellMargin;
         return {side, side};
     }
+
+private:
+    struct Frame {
+        QSize size;
+        qreal ratio = 0;
+        QColor accent;
+        QPixmap pixmap;
+    };
+
+    // Drawn once per look and then copied. Drawn on every repaint, its antialiased fill was
+    // large enough for Qt's raster engine to hand to its thread pool and wait for, which cost
+    // the window's thread more than the drawing, and slowed the next selection after it.
+    const QPixmap& frame(const QStyleOptionViewItem& option, qreal ratio) const {
+        const bool focused = (option.state & QStyle::State_HasFocus) != 0;
+        const QColor accent = option.palette.color(QPalette::Highlight);
+        Frame& cached = frames_[focused ? 1 : 0];
+        if (cached.size != option.rect.size() || cached.ratio != ratio || cached.accent != accent) {
+            cached = {option.rect.size(), ratio, accent,
+                      drawnFrame(option.rect.size(), ratio, accent, focused)};
+        }
+        return cached.pixmap;
+    }
+
+    mutable std::array<Frame, 2> frames_;
 };
 
 QIcon iconOf(const QImage& thumbnail) {
