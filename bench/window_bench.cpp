@@ -3,9 +3,7 @@
 // folderSelected, until the kit is in the editors: the folder is read on a thread of its own
 // meanwhile); "click" is the whole selection as a click makes it: the tree finds the folder,
 // opens its parents, scrolls to it, selects it and loads the kit. Between two selections the
-// event loop runs, untimed, as it would between two clicks, until it has been idle for 20 ms;
-// $VESTORA_BENCH_DRAW_MS adds that many milliseconds of drawing before it (see
-// drawBetweenClicks).
+// event loop runs, untimed, as it would between two clicks, until it has been idle for 20 ms.
 //
 // The data folders are made once by the sample data generator and kept in
 // $VESTORA_BENCH_DATA (default: bench-data/ in the current folder); 50,000 kit folders take
@@ -28,9 +26,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileSystemModel>
-#include <QImage>
-#include <QPainter>
-#include <QPainterPath>
 #include <QThread>
 
 #include <algorithm>
@@ -222,32 +217,6 @@ private:
     Form1 form_;
 };
 
-// Draws on the window's thread for ms milliseconds, like the pictures the window paints after
-// each selection once it shows the kit preview. A click that follows other work runs slower
-// than one that follows an idle loop, whatever that work was; giving two builds the same
-// work between clicks compares what their clicks themselves cost.
-void drawBetweenClicks(int ms) {
-    if (ms <= 0) {
-        return;
-    }
-    QElapsedTimer busy;
-    busy.start();
-    QImage canvas(400, 400, QImage::Format_ARGB32_Premultiplied);
-    QPainterPath shape;
-    shape.moveTo(10, 10);
-    shape.cubicTo(300, 20, 50, 380, 390, 390);
-    shape.closeSubpath();
-    while (busy.elapsed() < ms) {
-        canvas.fill(Qt::transparent);
-        QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(shape, QColor(200, 30, 40));
-        painter.end();
-        benchmark::DoNotOptimize(
-            canvas.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
-}
-
 } // namespace
 } // namespace vestora::bench
 
@@ -259,8 +228,6 @@ int runBenchmarks(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
 
-    // $VESTORA_BENCH_DRAW_MS: milliseconds of drawing between two clicks (default none).
-    const int busyBetweenClicksMs = qEnvironmentVariableIntValue("VESTORA_BENCH_DRAW_MS");
     MedianReporter report;
     SelectionTimes selections;
     const std::vector<std::size_t> sizes = sizesToRun();
@@ -306,7 +273,6 @@ int runBenchmarks(int argc, char** argv) {
                     const double seconds = secondsSince(start);
                     state.SetIterationTime(seconds);
                     selections.add("select/click/" + size, seconds, threadWaits() - waits);
-                    drawBetweenClicks(busyBetweenClicksMs);
                     WindowOnDataFolder::settle();
                 }
             }));
