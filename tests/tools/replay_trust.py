@@ -33,10 +33,44 @@ def kit_file(shirt, collar):
     return ("shirt.model = %d\r\ncollar = %d\r\nshort.color = 1234AB\r\n" % (shirt, collar)).encode()
 
 
+def wait_until(condition, timeout=20.0):
+    """Polls condition until it holds or timeout seconds pass, and returns its last value: a
+    sanitized program on a busy machine takes many times the usual time for anything."""
+    end = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value or time.monotonic() > end:
+            return value
+        time.sleep(0.1)
+
+
 def read(path):
     try:
         with open(path, "rb") as f:
             return f.read()
+    except OSError:
+        return None
+
+
+def read_once(path, condition):
+    """The file's bytes once condition holds for them, or as they are when waiting gives up."""
+
+    def ready():
+        data = read(path)
+        return data if data is not None and condition(data) else None
+
+    return wait_until(ready) or read(path)
+
+
+def written_by_the_editor(data):
+    """Whether a kit file's bytes are the editor's: its template starts with a line end, and
+    none of the kit files it starts from does."""
+    return data.startswith(b"\r\n")
+
+
+def inode(path):
+    try:
+        return os.stat(path).st_ino
     except OSError:
         return None
 
@@ -97,6 +131,25 @@ class Editor:
             xdo("key", "--clearmodifiers", k)
             time.sleep(0.25)
 
+    def settled(self, x, y, w, h):
+        """Waits until a region of the window has looked the same in three captures in a row."""
+        seen = []
+
+        def still():
+            seen.append(self.region("settling", x, y, w, h))
+            return len(seen) >= 3 and seen[-1] == seen[-2] == seen[-3]
+
+        wait_until(still)
+
+    def select_and_wait(self, *steps):
+        """Takes the steps of a selection and waits until the status line has named what the
+        last one loaded."""
+        status = self.region("status", *STATUS_LINE)
+        for step in steps:
+            step()
+        wait_until(lambda: self.region("status", *STATUS_LINE) != status)
+        self.settled(*STATUS_LINE)
+
     def message_boxes(self):
         ids = run("xdotool", "search", "--onlyvisible", "--name", TITLE, check=False).split()
         return [i for i in ids if i != self.window]
@@ -106,8 +159,16 @@ class Editor:
             # Without a window manager a window is given the focus, not activated.
             xdo("windowfocus", "--sync", box)
             xdo("key", "Return")
-        time.sleep(0.3)
+        wait_until(lambda: not self.message_boxes())
         xdo("windowfocus", "--sync", self.window)
+
+    def open_dialog(self, keys, title):
+        """Presses keys until a window of title shows (a busy program may miss the first)."""
+        for _ in range(3):
+            self.key(keys)
+            if wait_until(lambda: run("xdotool", "search", "--onlyvisible", "--name", title,
+                                      check=False).strip(), timeout=20):
+                return
 
     def shot(self, name):
         """A picture of the window's client area, and its path."""
@@ -156,6 +217,9 @@ CAPTIONS = (296, 434, 150, 172)
 SAVE_BUTTON = (432 + 64, 400 + 12)
 # The centre of the first row's mark, left of "shirt model".
 FIRST_MARK = (280 + 8 + 8, 432 + 24 + 12)
+# The folder tree, and the status line's text after the version.
+TREE = (0, 0, 264, 400)
+STATUS_LINE = (58, 627, 400, 20)
 
 
 def tree_row(row):
@@ -172,14 +236,15 @@ def is_amber(colour):
 
 
 def open_team_kit(editor):
-    """Selects uni/Team A/ga with the keyboard, after a click on the tree's first row (uni)."""
+    """Selects uni/Team A/ga with the keyboard, after a click on the tree's first row (uni):
+    Right opens a folder, Down moves to its only child, and the kit is found by typing its
+    name, which does not depend on the tree having sorted what it listed."""
     editor.click(*TREE_FIRST_ROW)
     editor.key("Right")
-    time.sleep(0.5)
+    editor.settled(*TREE)
     editor.key("Down", "Right")
-    time.sleep(0.5)
-    editor.key("Down")
-    time.sleep(0.3)
+    editor.settled(*TREE)
+    editor.select_and_wait(lambda: xdo("type", "--delay", "50", "ga"))
 
 
 def main():
@@ -216,7 +281,7 @@ def main():
         ga = os.path.join(team, "ga")
         open_team_kit(editor)
         editor.click(*SAVE_BUTTON)
-        saved = read(os.path.join(ga, "config.txt"))
+        saved = read_once(os.path.join(ga, "config.txt"), written_by_the_editor)
         check("the kit selected by keys is loaded and saved",
               saved.startswith(b"\r\nshirt.model = 12\r\n"), repr(saved))
         editor.shot("1-loaded")
@@ -225,47 +290,50 @@ def main():
         captions_before = editor.region("captions0", *CAPTIONS)
         editor.at(*FIRST_LIST)
         editor.wheel(5, 3)
-        editor.shot("2-wheel-down")
         check("wheel over an unfocused list scrolls the panel",
-              editor.region("captions1", *CAPTIONS) != captions_before)
+              wait_until(lambda: editor.region("captions1", *CAPTIONS) != captions_before))
+        editor.shot("2-wheel-down")
         editor.wheel(4, 3)
         check("wheel back up scrolls it back",
-              editor.region("captions2", *CAPTIONS) == captions_before)
+              wait_until(lambda: editor.region("captions2", *CAPTIONS) == captions_before))
         editor.wheel(5, 6)
+        # A save replaces the file, so a new file number tells that it has been made.
+        written = inode(os.path.join(ga, "config.txt"))
         editor.click(*SAVE_BUTTON)
+        wait_until(lambda: inode(os.path.join(ga, "config.txt")) != written)
         check("wheel turns changed no value", read(os.path.join(ga, "config.txt")) == saved)
         check("no message box after saving", not editor.message_boxes())
         os.remove(os.path.join(ga, "config.txt"))
         editor.key("ctrl+s")
-        time.sleep(0.3)
-        check("Ctrl+S saves", os.path.exists(os.path.join(ga, "config.txt")))
+        check("Ctrl+S saves", wait_until(lambda: os.path.exists(os.path.join(ga, "config.txt"))))
 
         # 5. A byte-order mark before the first setting, settings indented with blanks: read.
         for row, name in ((5, "kb"), (8, "kt")):
-            editor.click(*tree_row(2))
-            editor.click(*tree_row(row))
+            editor.select_and_wait(lambda: editor.click(*tree_row(2)),
+                                   lambda: editor.click(*tree_row(row)))
             editor.click(*SAVE_BUTTON)
-            written = read(os.path.join(team, name, "config.txt"))
+            written = read_once(os.path.join(team, name, "config.txt"), written_by_the_editor)
             check("%s: the first and the indented settings are this kit's" % name,
                   written.startswith(b"\r\nshirt.model = 201\r\nshort.model = 10\r\n"),
                   repr(written[:60]))
         # 6. Notes and settings of other keys survive a save.
-        editor.click(*tree_row(7))
+        editor.select_and_wait(lambda: editor.click(*tree_row(7)))
         editor.click(*SAVE_BUTTON)
-        written = read(os.path.join(team, "kn", "config.txt"))
+        written = read_once(os.path.join(team, "kn", "config.txt"), written_by_the_editor)
         check("a save keeps notes and unknown keys",
               written.endswith(b"\r\n# made by hand\r\nsleeve.badge = 2\r\n"), repr(written))
         # 7. Values not read whole from this kit's file are marked.
-        editor.click(*tree_row(2))
-        editor.click(*tree_row(6))
+        editor.select_and_wait(lambda: editor.click(*tree_row(2)),
+                               lambda: editor.click(*tree_row(6)))
         editor.at(*CAPTIONS[:2])
         editor.wheel(4, 40)
         editor.at(*FIRST_MARK)
+        wait_until(lambda: is_amber(editor.pixel(*FIRST_MARK)))
         time.sleep(1.5)
         editor.shot("7-marked-fields")
         colour = editor.pixel(*FIRST_MARK)
         check("shirt model = 300, shown as 30, is marked", is_amber(colour), colour)
-        editor.click(*tree_row(2))
+        editor.select_and_wait(lambda: editor.click(*tree_row(2)))
         saved = read(os.path.join(ga, "config.txt"))
 
         # 2. The loaded kit renamed, then removed: nothing else loads, Save refuses.
@@ -274,8 +342,8 @@ def main():
         time.sleep(1.5)
         editor.shot("3-renamed")
         editor.click(*SAVE_BUTTON)
-        time.sleep(0.5)
-        check("Save into a renamed kit folder shows a message", len(editor.message_boxes()) == 1)
+        check("Save into a renamed kit folder shows a message",
+              wait_until(lambda: len(editor.message_boxes()) == 1))
         editor.shot("4-renamed-save")
         editor.close_message_box()
         check("the renamed kit folder is not made again", not os.path.exists(ga))
@@ -286,22 +354,23 @@ def main():
 
         # 3. Open GDB to another data folder, then Save.
         before = files_under(work + "/Data")
-        editor.key("ctrl+o")
-        time.sleep(1.5)
+        editor.open_dialog("ctrl+o", "^Open GDB$")
+        time.sleep(0.5)
         xdo("key", "--clearmodifiers", "ctrl+a")
-        xdo("type", "--delay", "20", second)
+        xdo("type", "--delay", "60", second)
         time.sleep(0.3)
         xdo("key", "Return")
-        time.sleep(1.0)
+        recorded = read_once(os.path.join(base, "setting.ini"),
+                             lambda data: data == settings_for(second))
+        time.sleep(0.5)
         editor.shot("5-second-data-folder")
         editor.click(*SAVE_BUTTON)
-        time.sleep(0.5)
-        check("Save after Open GDB shows a message", len(editor.message_boxes()) == 1)
+        check("Save after Open GDB shows a message",
+              wait_until(lambda: len(editor.message_boxes()) == 1))
         editor.close_message_box()
         check("no file of the old data folder changed", files_under(work + "/Data") == before)
         check("nothing written in the new data folder", not files_under(second))
-        check("setting.ini records the new data folder",
-              read(os.path.join(base, "setting.ini")) == settings_for(second))
+        check("setting.ini records the new data folder", recorded == settings_for(second))
         editor.quit()
 
         # 4. A recorded data folder that is gone: the tree stays hidden.
