@@ -66,7 +66,7 @@ private:
 
     // Drawn once per look and then copied. Drawn on every repaint, its antialiased fill was
     // large enough for Qt's raster engine to hand to its thread pool and wait for, which cost
-    // the window's thread more than the drawing, and slowed the next selection after it.
+    // the window's thread more than the drawing in every selection that repainted the strip.
     const QPixmap& frame(const QStyleOptionViewItem& option, qreal ratio) const {
         const bool focused = (option.state & QStyle::State_HasFocus) != 0;
         const QColor accent = option.palette.color(QPalette::Highlight);
