@@ -73,7 +73,9 @@ protected:
             }
             handedOff = loader->isLoading();
         });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return ticksAtLoad >= 0; }, 20000));
+        // Only that the load ends is asked here, not how soon: the sanitized build, which
+        // unwinds the stack at every allocation, takes about 25 s for 100,000 file names.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticksAtLoad >= 0; }, 180'000));
         QObject::disconnect(onLoad);
         QTest::qWait(20);
         meter.stop();

@@ -107,7 +107,8 @@ class Editor:
         self.x = int(values["Absolute upper-left X"])
         height = int(values["Height"])
         self.y = int(values["Absolute upper-left Y"]) + height - CLIENT_HEIGHT
-        time.sleep(0.8)
+        # The recorded data folder is listed after the window shows.
+        self.settled(*TREE)
 
     def at(self, x, y):
         """Moves the pointer to client coordinates. (Waiting for the move with --sync would
@@ -131,22 +132,27 @@ class Editor:
             xdo("key", "--clearmodifiers", k)
             time.sleep(0.25)
 
-    def settled(self, x, y, w, h):
-        """Waits until a region of the window has looked the same in three captures in a row."""
-        seen = []
+    def settled(self, x, y, w, h, quiet=1.0):
+        """Waits until a region of the window has looked the same for quiet seconds: a busy
+        program may take that long between the parts of one change."""
+        last = [None, time.monotonic()]
 
         def still():
-            seen.append(self.region("settling", x, y, w, h))
-            return len(seen) >= 3 and seen[-1] == seen[-2] == seen[-3]
+            now = self.region("settling", x, y, w, h)
+            if now != last[0]:
+                last[:] = [now, time.monotonic()]
+            return time.monotonic() - last[1] >= quiet
 
         wait_until(still)
 
-    def select_and_wait(self, *steps):
-        """Takes the steps of a selection and waits until the status line has named what the
-        last one loaded."""
+    def select_and_wait(self, step):
+        """Takes a step that selects another folder and waits until the status line has named
+        what it loaded: until then "Save Changed" is disabled, and a click on it is lost. The
+        line first settles on what came before (a save, the last selection), so that this
+        selection's own text is what ends the wait."""
+        self.settled(*STATUS_LINE)
         status = self.region("status", *STATUS_LINE)
-        for step in steps:
-            step()
+        step()
         wait_until(lambda: self.region("status", *STATUS_LINE) != status)
         self.settled(*STATUS_LINE)
 
@@ -169,6 +175,30 @@ class Editor:
             if wait_until(lambda: run("xdotool", "search", "--onlyvisible", "--name", title,
                                       check=False).strip(), timeout=20):
                 return
+
+    def answer_dialog(self, title, text):
+        """Types text into the window of title, which has its focus at the line to fill, and
+        presses Return until the window is gone: a Return that comes while the line's
+        completion list shows only closes the list."""
+        def dialog():
+            ids = run("xdotool", "search", "--onlyvisible", "--name", title, check=False)
+            return ids.split()[0] if ids.strip() else None
+
+        box = dialog()
+        # Without a window manager a window is given the focus, not activated.
+        xdo("windowfocus", "--sync", box)
+        time.sleep(0.5)
+        xdo("key", "--clearmodifiers", "ctrl+a")
+        xdo("type", "--delay", "60", text)
+        for _ in range(3):
+            time.sleep(0.5)
+            if dialog():
+                # The window may go between the look and the key: neither call must fail then.
+                run("xdotool", "windowfocus", "--sync", box, check=False)
+                run("xdotool", "key", "Return", check=False)
+            if wait_until(lambda: not dialog(), timeout=10):
+                break
+        xdo("windowfocus", "--sync", self.window)
 
     def shot(self, name):
         """A picture of the window's client area, and its path."""
@@ -239,10 +269,11 @@ def open_team_kit(editor):
     """Selects uni/Team A/ga with the keyboard, after a click on the tree's first row (uni):
     Right opens a folder, Down moves to its only child, and the kit is found by typing its
     name, which does not depend on the tree having sorted what it listed."""
-    editor.click(*TREE_FIRST_ROW)
+    editor.select_and_wait(lambda: editor.click(*TREE_FIRST_ROW))
     editor.key("Right")
     editor.settled(*TREE)
-    editor.key("Down", "Right")
+    editor.select_and_wait(lambda: editor.key("Down"))
+    editor.key("Right")
     editor.settled(*TREE)
     editor.select_and_wait(lambda: xdo("type", "--delay", "50", "ga"))
 
@@ -308,9 +339,9 @@ def main():
         check("Ctrl+S saves", wait_until(lambda: os.path.exists(os.path.join(ga, "config.txt"))))
 
         # 5. A byte-order mark before the first setting, settings indented with blanks: read.
+        # Each selection is of another kit than the one loaded, so each changes the status line.
         for row, name in ((5, "kb"), (8, "kt")):
-            editor.select_and_wait(lambda: editor.click(*tree_row(2)),
-                                   lambda: editor.click(*tree_row(row)))
+            editor.select_and_wait(lambda: editor.click(*tree_row(row)))
             editor.click(*SAVE_BUTTON)
             written = read_once(os.path.join(team, name, "config.txt"), written_by_the_editor)
             check("%s: the first and the indented settings are this kit's" % name,
@@ -323,8 +354,7 @@ def main():
         check("a save keeps notes and unknown keys",
               written.endswith(b"\r\n# made by hand\r\nsleeve.badge = 2\r\n"), repr(written))
         # 7. Values not read whole from this kit's file are marked.
-        editor.select_and_wait(lambda: editor.click(*tree_row(2)),
-                               lambda: editor.click(*tree_row(6)))
+        editor.select_and_wait(lambda: editor.click(*tree_row(6)))
         editor.at(*CAPTIONS[:2])
         editor.wheel(4, 40)
         editor.at(*FIRST_MARK)
@@ -355,11 +385,7 @@ def main():
         # 3. Open GDB to another data folder, then Save.
         before = files_under(work + "/Data")
         editor.open_dialog("ctrl+o", "^Open GDB$")
-        time.sleep(0.5)
-        xdo("key", "--clearmodifiers", "ctrl+a")
-        xdo("type", "--delay", "60", second)
-        time.sleep(0.3)
-        xdo("key", "Return")
+        editor.answer_dialog("^Open GDB$", second)
         recorded = read_once(os.path.join(base, "setting.ini"),
                              lambda data: data == settings_for(second))
         time.sleep(0.5)
