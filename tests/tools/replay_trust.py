@@ -33,6 +33,11 @@ def kit_file(shirt, collar):
     return ("shirt.model = %d\r\ncollar = %d\r\nshort.color = 1234AB\r\n" % (shirt, collar)).encode()
 
 
+def visible_windows(title):
+    """The ids of the shown windows whose name matches title."""
+    return run("xdotool", "search", "--onlyvisible", "--name", title, check=False).split()
+
+
 def wait_until(condition, timeout=20.0):
     """Polls condition until it holds or timeout seconds pass, and returns its last value: a
     sanitized program on a busy machine takes many times the usual time for anything."""
@@ -157,8 +162,7 @@ class Editor:
         self.settled(*STATUS_LINE)
 
     def message_boxes(self):
-        ids = run("xdotool", "search", "--onlyvisible", "--name", TITLE, check=False).split()
-        return [i for i in ids if i != self.window]
+        return [i for i in visible_windows(TITLE) if i != self.window]
 
     def close_message_box(self):
         for box in self.message_boxes():
@@ -172,19 +176,14 @@ class Editor:
         """Presses keys until a window of title shows (a busy program may miss the first)."""
         for _ in range(3):
             self.key(keys)
-            if wait_until(lambda: run("xdotool", "search", "--onlyvisible", "--name", title,
-                                      check=False).strip(), timeout=20):
+            if wait_until(lambda: visible_windows(title), timeout=20):
                 return
 
     def answer_dialog(self, title, text):
         """Types text into the window of title, which has its focus at the line to fill, and
         presses Return until the window is gone: a Return that comes while the line's
         completion list shows only closes the list."""
-        def dialog():
-            ids = run("xdotool", "search", "--onlyvisible", "--name", title, check=False)
-            return ids.split()[0] if ids.strip() else None
-
-        box = dialog()
+        box = visible_windows(title)[0]
         # Without a window manager a window is given the focus, not activated.
         xdo("windowfocus", "--sync", box)
         time.sleep(0.5)
@@ -192,11 +191,11 @@ class Editor:
         xdo("type", "--delay", "60", text)
         for _ in range(3):
             time.sleep(0.5)
-            if dialog():
+            if visible_windows(title):
                 # The window may go between the look and the key: neither call must fail then.
                 run("xdotool", "windowfocus", "--sync", box, check=False)
                 run("xdotool", "key", "Return", check=False)
-            if wait_until(lambda: not dialog(), timeout=10):
+            if wait_until(lambda: not visible_windows(title), timeout=10):
                 break
         xdo("windowfocus", "--sync", self.window)
 
