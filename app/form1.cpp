@@ -2,15 +2,16 @@
 
 #include "about/ui/aboutcommand.h"
 #include "app/designline.h"
+#include "app/kitfieldsview.h"
+#include "app/unsavedchanges.h"
 #include "check/ui/checkcommand.h"
-#include "fields/ui/colourfields.h"
 #include "fields/ui/fieldpanel.h"
 #include "fields/ui/panelscrolling.h"
 #include "kitconfig/fieldtable.h"
-#include "kitconfig/ui/kiteditors.h"
+#include "kitconfig/ui/kitclipboard.h"
+#include "kitconfig/ui/kitdocument.h"
 #include "kitconfig/ui/kitloader.h"
 #include "kitconfig/ui/kitsaver.h"
-#include "kitconfig/ui/loadedkit.h"
 #include "preview/ui/kitpicturearea.h"
 #include "settings/ui/datafolder.h"
 #include "settings/ui/foldertree.h"
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <optional>
 
@@ -59,14 +61,19 @@ const LineDesign kLines[] = {
     {"Line3", 6960, 9360, 6960, 9720, QColor(224, 224, 224)},
 };
 
-QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
-                     const QKeySequence& shortcut) {
-    QAction* action = menu->addAction(caption);
+QAction* addMenuItem(QMenu* menu, QAction* action, const QString& name,
+                     const QList<QKeySequence>& shortcuts) {
+    menu->addAction(action);
     action->setObjectName(name);
-    action->setShortcut(shortcut);
+    action->setShortcuts(shortcuts);
     // The shortcuts work anywhere in the window, without opening the menu.
     action->setShortcutContext(Qt::WindowShortcut);
     return action;
+}
+
+QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
+                     const QKeySequence& shortcut) {
+    return addMenuItem(menu, new QAction(caption, menu), name, {shortcut});
 }
 
 } // namespace
@@ -94,6 +101,7 @@ Form1::Form1(const QString& baseFolder, const QString& settingsFolder, QWidget* 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     setFolders(baseFolder, settingsFolder);
+    document_ = new KitDocument(this);
     // The skin goes on before the controls are made, so that each is styled once as it is
     // made; restyling them all afterwards took a tenth of the start-up and built every
     // list's pop-up ahead of use.
@@ -110,12 +118,27 @@ void Form1::createMenus() {
     file->setObjectName(QStringLiteral("File"));
     openAction_ = addMenuItem(file, QStringLiteral("Open"), QStringLiteral("Open GDB"),
                               QKeySequence(Qt::CTRL | Qt::Key_O));
+    saveAction_ = addMenuItem(file, QStringLiteral("Save"), QStringLiteral("Save"),
+                              QKeySequence(QKeySequence::Save));
     checkAction_ =
         addMenuItem(file, QStringLiteral("CheckDataFolder"), QStringLiteral("Check data folder…"),
                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    QAction* exit =
+    exitAction_ =
         addMenuItem(file, QStringLiteral("Exit"), QStringLiteral("Exit"), QKeySequence(Qt::Key_F4));
-    connect(exit, &QAction::triggered, this, &QCoreApplication::quit);
+
+    editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
+    editMenu_->setObjectName(QStringLiteral("Edit"));
+    QUndoStack& history = document_->history();
+    addMenuItem(editMenu_, history.createUndoAction(editMenu_), QStringLiteral("Undo"),
+                {QKeySequence(QKeySequence::Undo)});
+    addMenuItem(
+        editMenu_, history.createRedoAction(editMenu_), QStringLiteral("Redo"),
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    editMenu_->addSeparator();
+    copyAction_ = addMenuItem(editMenu_, QStringLiteral("CopyKitValues"),
+                              QStringLiteral("&Copy Kit Values"), QKeySequence());
+    pasteAction_ = addMenuItem(editMenu_, QStringLiteral("PasteKitValues"),
+                               QStringLiteral("&Paste Kit Values"), QKeySequence());
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help"));
@@ -148,7 +171,7 @@ void Form1::createControls() {
     saveButton_->setObjectName(QStringLiteral("PushButton1"));
     saveButton_->setGeometry(twipsRect(6480, 6000, 1935, 375));
     saveButton_->setAccessibleName(saveButton_->text());
-    saveButton_->setShortcut(QKeySequence::Save);
+    // Ctrl+S is File > Save's: a second owner of the shortcut would make it fire neither.
 
     panelFrame_ = new QGroupBox(client_);
     panelFrame_->setObjectName(QStringLiteral("GroupBox1"));
@@ -218,35 +241,93 @@ void Form1::applySkin() {
 }
 
 void Form1::connectFeatures() {
-    auto* kitEditors = new KitEditors(*fieldPanel_);
-    auto* loadedKit = new LoadedKit(*kitEditors, *statusLine_, this);
-    connect(folderTree_, &FolderTree::rootFolderChanged, loadedKit, &LoadedKit::setDataFolder);
-    connect(folderTree_, &FolderTree::selectionDropped, loadedKit, &LoadedKit::checkFolder);
-    auto* kitLoader = new KitLoader(stores_, *kitEditors, *loadedKit, this);
-    connect(folderTree_, &FolderTree::folderSelected, kitLoader, &KitLoader::load);
-    // Saving while a kit is still being read would write the previous kit's values into it.
-    connect(kitLoader, &KitLoader::loadingChanged, saveButton_, &QPushButton::setDisabled);
-    connect(kitLoader, &KitLoader::listed, pictureArea_, &KitPictureArea::showKitFolder);
-    connect(saveButton_, &QPushButton::clicked,
-            new KitSaver(stores_, *kitEditors, *loadedKit, workFolder_, this), &KitSaver::save);
-    bindColourFields(*fieldPanel_);
-    bindKitPreview(*pictureArea_, *fieldPanel_);
+    connectKit();
     updateCheck_ = new UpdateCheck(this);
     connect(updateAction_, &QAction::triggered, updateCheck_, &UpdateCheck::run);
     connect(updateCheck_, &UpdateCheck::runningChanged, updateAction_, &QAction::setDisabled);
     aboutCommand_ = new AboutCommand(this);
     connect(aboutAction_, &QAction::triggered, aboutCommand_, &AboutCommand::run);
-    dataFolder_ = new DataFolder(stores_, *folderTree_, *statusLine_, settingsFolder_, this);
+    dataFolder_ = new DataFolder(*folderTree_, *statusLine_, settingsFolder_, this);
     connect(timer1_, &QTimer::timeout, dataFolder_, [this] {
         timer1_->stop();
         dataFolder_->restore();
     });
-    connect(openAction_, &QAction::triggered, dataFolder_, &DataFolder::choose);
+    connect(openAction_, &QAction::triggered, dataFolder_, [this] {
+        if (mayLeaveKit()) {
+            dataFolder_->choose();
+        }
+    });
     connect(checkAction_, &QAction::triggered, new CheckCommand(*folderTree_, this),
             &CheckCommand::run);
+    connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+}
+
+void Form1::connectKit() {
+    new KitFieldsView(*fieldPanel_, *document_);
+    connect(document_, &KitDocument::statusChanged, statusLine_, &StatusLine::showMessage);
+    connect(document_, &KitDocument::valueChanged, pictureArea_, [this](std::size_t field) {
+        for (std::size_t part = 0; part < kKitPartCount; ++part) {
+            if (kKitPartFields[part] == &kKitFields[field]) {
+                pictureArea_->setPartColour(static_cast<KitPart>(part), document_->colour(field),
+                                            !document_->value(field).empty());
+            }
+        }
+    });
+    connect(folderTree_, &FolderTree::rootFolderChanged, document_, &KitDocument::setDataFolder);
+    connect(folderTree_, &FolderTree::selectionDropped, document_, &KitDocument::checkFolder);
+    // The tree shows selected the kit Save writes into, even when another could not be read.
+    connect(document_, &KitDocument::loadRefused, folderTree_,
+            [this] { folderTree_->showFolder(document_->folder()); });
+
+    kitLoader_ = new KitLoader(*document_, this);
+    connect(folderTree_, &FolderTree::folderSelected, this, &Form1::folderSelected);
+    // Saving while a kit is still being read would write the previous kit's values into it.
+    connect(kitLoader_, &KitLoader::loadingChanged, saveButton_, &QPushButton::setDisabled);
+    connect(kitLoader_, &KitLoader::loadingChanged, saveAction_, &QAction::setDisabled);
+    connect(kitLoader_, &KitLoader::listed, pictureArea_, &KitPictureArea::showKitFolder);
+
+    kitSaver_ = new KitSaver(*document_, workFolder_, this);
+    connect(saveButton_, &QPushButton::clicked, kitSaver_, &KitSaver::save);
+    connect(saveAction_, &QAction::triggered, kitSaver_, &KitSaver::save);
+    connect(copyAction_, &QAction::triggered, document_, [this] { copyKitValues(*document_); });
+    connect(pasteAction_, &QAction::triggered, document_,
+            [this] { pasteKitValues(*document_, this); });
+}
+
+void Form1::folderSelected(const QString& folder) {
+    if (!document_->isModified()) {
+        kitLoader_->load(folder);
+        return;
+    }
+    // Asked once the tree has finished with the click or key that selected the folder.
+    QMetaObject::invokeMethod(this, &Form1::askBeforeLoading, Qt::QueuedConnection);
+}
+
+void Form1::askBeforeLoading() {
+    const QString folder = folderTree_->selectedFolder();
+    if (asking_ || folder.isEmpty()) {
+        return;
+    }
+    asking_ = true;
+    const bool leave = mayLeaveKit();
+    asking_ = false;
+    if (leave) {
+        // The user may have moved on in the tree while the question was open.
+        kitLoader_->load(folderTree_->selectedFolder());
+    } else {
+        folderTree_->showFolder(document_->folder());
+    }
+}
+
+bool Form1::mayLeaveKit() {
+    return vestora::mayLeaveKit(*document_, *kitSaver_, this);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
+    if (asking_ || !mayLeaveKit()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QCoreApplication::quit();
 }

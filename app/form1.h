@@ -1,13 +1,12 @@
 // The main window: the folder tree, the picture, the field panel and the status strip.
 #pragma once
 
-#include "shell/textstores.h"
-
 #include <QMainWindow>
 #include <QString>
 
 class QAction;
 class QGroupBox;
+class QMenu;
 class QPushButton;
 class QScrollBar;
 class QTimer;
@@ -19,7 +18,10 @@ class StatusLine;
 class DataFolder;
 class FieldPanel;
 class FolderTree;
+class KitDocument;
+class KitLoader;
 class KitPictureArea;
+class KitSaver;
 class UpdateCheck;
 
 class Form1 : public QMainWindow {
@@ -44,9 +46,6 @@ public:
     [[nodiscard]] UpdateCheck& updateCheck() const { return *updateCheck_; }
     [[nodiscard]] AboutCommand& aboutCommand() const { return *aboutCommand_; }
 
-    // The text stores For1, For2, For3 and Fil1 that the features share.
-    [[nodiscard]] TextStores& stores() { return stores_; }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -58,13 +57,21 @@ private:
     void loadStep();
     void applySkin();
     void connectFeatures();
+    void connectKit();
+    void folderSelected(const QString& folder);
+    void askBeforeLoading();
+    [[nodiscard]] bool mayLeaveKit();
 
     QString baseFolder_;
     QString workFolder_;
     QString settingsFolder_;
-    TextStores stores_;
     QWidget* client_;
     QAction* openAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* pasteAction_ = nullptr;
+    QMenu* editMenu_ = nullptr;
     QAction* checkAction_ = nullptr;
     QAction* updateAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
@@ -79,6 +86,10 @@ private:
     DataFolder* dataFolder_ = nullptr;
     UpdateCheck* updateCheck_ = nullptr;
     AboutCommand* aboutCommand_ = nullptr;
+    KitDocument* document_ = nullptr;
+    KitLoader* kitLoader_ = nullptr;
+    KitSaver* kitSaver_ = nullptr;
+    bool asking_ = false; // while the user is asked about unsaved changes
 };
 
 } // namespace vestora

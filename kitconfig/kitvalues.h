@@ -5,6 +5,7 @@
 #include "kitconfig/fieldtable.h"
 
 #include <array>
+#include <bitset>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@ namespace vestora {
 // One text per kit field, in field-table order: a list's shown entry ("" with none) or a
 // colour box's text.
 using EditorTexts = std::array<std::string, kKitFieldCount>;
+
+// A set of kit fields, by field-table index.
+using FieldSet = std::bitset<kKitFieldCount>;
+inline const FieldSet kAllFields = FieldSet().set();
 
 // How the loader reads each field from a configuration text: where it found the key
 // (findKeys), and the text the field's editor is set to, or nothing when the editor keeps
@@ -44,9 +49,10 @@ struct FilledTemplate {
 // The template text with every occurrence of a key replaced by that field's setting line:
 // the key, " = " and its text. Where "tightness" stands, "tightness" is replaced, not the
 // "tight" it begins with. The inserted texts are not searched for keys again, so a colour
-// box holding a key's name cannot change another line.
-[[nodiscard]] FilledTemplate filledTemplate(std::string_view templateText,
-                                            const EditorTexts& texts);
+// box holding a key's name cannot change another line. A template line holding the key of a
+// field outside written is left out whole, line end included; its keys still count.
+[[nodiscard]] FilledTemplate filledTemplate(std::string_view templateText, const EditorTexts& texts,
+                                            const FieldSet& written = kAllFields);
 
 // The bytes of a kit file written from a filled template: the text and a final CR LF. As
 // the template text starts with CR LF, the file starts with an empty line.
@@ -59,7 +65,34 @@ struct FilledTemplate {
 // survive a save. Not carried: the old file's byte-order mark, its empty lines (and lines
 // of blanks only), and lines equal to a line of the filled template, so saving again gives
 // the same bytes. With an empty oldKitFile the result is kitFileText(filledTemplate).
+// The setting lines of the fields in keptKeys are kept too, as the file has them, among the
+// other kept lines: those fields are the ones the filled template leaves out.
 [[nodiscard]] std::string kitFileTextKeeping(std::string_view filledTemplate,
-                                             std::string_view oldKitFile);
+                                             std::string_view oldKitFile,
+                                             const FieldSet& keptKeys = {});
+
+// The bytes a save writes over a kit file whose bytes are oldKitFile: the template filled
+// with the fields in written, then the old file's lines kept, among them its own setting
+// lines of every field not written. settingCount is the template's, as in FilledTemplate.
+struct SavedKitFile {
+    std::string bytes;
+    std::size_t settingCount = 0;
+};
+[[nodiscard]] SavedKitFile savedKitFile(std::string_view templateText, const EditorTexts& texts,
+                                        const FieldSet& written, std::string_view oldKitFile);
+
+// The 25 values as the lines of a kit file, "key = value" and CR LF each, in the order of
+// the field panel's rows: what Copy Kit Values puts on the clipboard.
+[[nodiscard]] std::string kitValuesText(const EditorTexts& texts);
+
+// What pasting text (a kit file's lines, or any text) into the editors does, read as the
+// loader reads a kit file: the fields it sets and their texts, and how many of its lines
+// (not counting empty ones) set nothing.
+struct PastedValues {
+    EditorTexts texts; // the current texts with the fields in set replaced
+    FieldSet set;
+    std::size_t ignoredLines = 0;
+};
+[[nodiscard]] PastedValues pastedValues(std::string_view text, EditorTexts current);
 
 } // namespace vestora

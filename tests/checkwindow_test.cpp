@@ -7,6 +7,7 @@
 #include "check/ui/findingsmodel.h"
 #include "fields/ui/fieldpanel.h"
 #include "kitconfig/fieldtable.h"
+#include "kitconfig/ui/kitdocument.h"
 #include "kitconfig/ui/kitloader.h"
 #include "settings/ui/foldertree.h"
 #include "tests/qtsupport.h"
@@ -300,9 +301,10 @@ TEST_F(CheckMenuTest, FileMenuHoldsTheItemBetweenOpenAndExit) {
     for (const QAction* action : file->actions()) {
         items += action->text() + QLatin1Char('\t') + action->shortcut().toString();
     }
-    EXPECT_EQ(items, (QStringList{QStringLiteral("Open GDB\tCtrl+O"),
-                                  QStringLiteral("Check data folder\u2026\tCtrl+Shift+C"),
-                                  QStringLiteral("Exit\tF4")}));
+    EXPECT_EQ(items,
+              (QStringList{QStringLiteral("Open GDB\tCtrl+O"), QStringLiteral("Save\tCtrl+S"),
+                           QStringLiteral("Check data folder\u2026\tCtrl+Shift+C"),
+                           QStringLiteral("Exit\tF4")}));
 }
 
 TEST_F(CheckMenuTest, WithoutADataFolderSaysHowToOpenOne) {
@@ -333,7 +335,6 @@ TEST_F(CheckMenuTest, DoubleClickedRowSelectsAndLoadsItsKit) {
     // The kit is read beside the window.
     const auto* loader = form_->findChild<KitLoader*>();
     ASSERT_TRUE(QTest::qWaitFor([loader] { return !loader->isLoading(); }, 20000));
-    EXPECT_EQ(form_->stores().For2, "config.txt");
     EXPECT_EQ(form_->fieldPanel().editorText(kitField("collar")),
               view->model()->index(0, FindingsModel::Shown).data().toString());
     EXPECT_TRUE(errors_.messages().isEmpty());
@@ -359,7 +360,7 @@ TEST_F(CheckMenuTest, RowOfADataFolderNoLongerOpenLoadsNothing) {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(form_->folderTree().selectedFolder(), QString());
-    EXPECT_EQ(form_->stores().For2, "");
+    EXPECT_EQ(form_->findChild<KitDocument*>()->folder(), QString());
     ASSERT_EQ(errors_.messages().size(), 1);
     EXPECT_TRUE(errors_.messages().front().contains(QDir::toNativeSeparators(gdb_)));
 }

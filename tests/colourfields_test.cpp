@@ -92,14 +92,12 @@ TEST_F(ColourFieldsTest, PickingWritesColourTextIntoItsOwnBoxOnly) {
         }
     }
     std::map<QString, QString> expected = state();
-    const std::string for1 = form->stores().For1;
 
     pick(picker("shirt.color2"), QColor(0x12, 0x34, 0x56));
 
     expected[QStringLiteral("FlatEdit2")] = QStringLiteral("123456");
     expected[QStringLiteral("ColorPicker2")] = QStringLiteral("#123456");
     EXPECT_EQ(state(), expected);
-    EXPECT_EQ(form->stores().For1, for1);
 }
 
 TEST_F(ColourFieldsTest, EachPickerFeedsTheBoxWithItsNumber) {
@@ -113,13 +111,15 @@ TEST_F(ColourFieldsTest, EachPickerFeedsTheBoxWithItsNumber) {
     }
 }
 
-TEST_F(ColourFieldsTest, TypingLeavesThePickerAndALaterPickReplacesTheText) {
+TEST_F(ColourFieldsTest, TypingFollowsInTheSwatchAndALaterPickReplacesTheText) {
     pick(picker("short.color"), QColor(Qt::blue));
     QLineEdit* flatEdit4 = box("short.color");
     flatEdit4->clear();
     QTest::keyClicks(flatEdit4, QStringLiteral("abc"));
     EXPECT_EQ(flatEdit4->text(), QStringLiteral("abc"));
-    EXPECT_EQ(picker("short.color")->color(), QColor(Qt::blue));
+    EXPECT_EQ(picker("short.color")->color(), QColor());
+    QTest::keyClicks(flatEdit4, QStringLiteral("123"));
+    EXPECT_EQ(picker("short.color")->color(), QColor(0xab, 0xc1, 0x23));
 
     pick(picker("short.color"), QColor(Qt::white));
     EXPECT_EQ(flatEdit4->text(), QStringLiteral("FFFFFF"));
@@ -156,31 +156,42 @@ TEST_F(ColourFieldsTest, MarkShowsWhileTheBoxHoldsNoColourText) {
     }
 }
 
-// The dialog starts at the colour the box names, else at the picker's own colour.
-TEST_F(ColourFieldsTest, DialogOpensAtTheBoxsColour) {
+// The swatch shows the colour its box names, and the dialog starts there; while the box names
+// none, the swatch is empty and the dialog starts at the colour last chosen with it.
+TEST_F(ColourFieldsTest, SwatchShowsTheBoxsColourAndTheDialogStartsThere) {
     ColorPicker* colorPicker4 = picker("short.color");
     std::optional<QColor> initial;
-    colorPicker4->setDialog([&initial](const QColor& colour, QWidget*) {
+    QColor answer; // cancelled
+    colorPicker4->setDialog([&](const QColor& colour, QWidget*) {
         initial = colour;
-        return QColor(); // cancelled
+        return answer;
     });
-    colorPicker4->setColor(Qt::blue);
     const struct {
         const char* text;
-        QColor expected;
-    } cases[] = {{"00ff00", QColor(0, 255, 0)},
-                 {"12AB9f", QColor(0x12, 0xAB, 0x9F)},
-                 {"abc", QColor(Qt::blue)},
-                 {"", QColor(Qt::blue)},
-                 {"FF0000AA", QColor(Qt::blue)}};
+        QColor shown;
+        QColor start;
+    } cases[] = {{"00ff00", QColor(0, 255, 0), QColor(0, 255, 0)},
+                 {"12AB9f", QColor(0x12, 0xAB, 0x9F), QColor(0x12, 0xAB, 0x9F)},
+                 {"abc", QColor(), QColor(Qt::white)},
+                 {"", QColor(), QColor(Qt::white)},
+                 {"FF0000AA", QColor(), QColor(Qt::white)}};
     for (const auto& c : cases) {
         box("short.color")->setText(QString::fromLatin1(c.text));
+        EXPECT_EQ(colorPicker4->color(), c.shown) << c.text;
         initial.reset();
         QTest::mouseClick(colorPicker4, Qt::LeftButton);
         ASSERT_TRUE(initial.has_value()) << c.text;
-        EXPECT_EQ(*initial, c.expected) << c.text;
-        EXPECT_EQ(colorPicker4->color(), QColor(Qt::blue)) << "the swatch followed the box";
+        EXPECT_EQ(*initial, c.start) << c.text;
     }
+
+    answer = QColor(Qt::blue);
+    QTest::mouseClick(colorPicker4, Qt::LeftButton);
+    EXPECT_EQ(box("short.color")->text(), QStringLiteral("0000FF"));
+    box("short.color")->setText(QStringLiteral("abc"));
+    answer = QColor();
+    QTest::mouseClick(colorPicker4, Qt::LeftButton);
+    EXPECT_EQ(*initial, QColor(Qt::blue));
+    EXPECT_EQ(colorPicker4->color(), QColor());
 }
 
 TEST(ColourValue, PutsRedInTheLowByte) {

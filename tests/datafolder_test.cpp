@@ -197,10 +197,8 @@ TEST_F(DataFolderTest, ChoiceAcceptsOnlyGdbEndings) {
         if (c.accepted) {
             EXPECT_EQ(form->folderTree().rootFolder(), c.answer);
             EXPECT_TRUE(test::sameBytes("\r\n" + entryLine(c.answer) + "\r\n", readSettings()));
-            EXPECT_EQ(form->stores().For3, "\r\n" + entryLine(c.answer).toStdString());
         } else {
             EXPECT_TRUE(test::sameBytes(kInstalled, readSettings()));
-            EXPECT_EQ(form->stores().For3, "\r\n' \\'");
         }
     }
     EXPECT_TRUE(errors_.messages().isEmpty());
@@ -269,7 +267,6 @@ TEST_F(DataFolderTest, ChoiceTheEightBitFileCannotHoldIsRefusedWithAMessage) {
     EXPECT_TRUE(message.contains(QStringLiteral("8-bit"))) << message.toStdString();
     EXPECT_FALSE(treeShown(*form));
     EXPECT_TRUE(test::sameBytes(kInstalled, readSettings()));
-    EXPECT_EQ(form->stores().For3, "\r\n' \\'");
 }
 
 // An installed editor keeps setting.ini in the user's configuration folder, apart from the

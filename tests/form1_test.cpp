@@ -243,14 +243,15 @@ TEST_F(Form1Test, ShortcutsReachTheirActions) {
 TEST_F(Form1Test, CtrlSSavesAndAltOpensTheMenus) {
     Form1 form(base.path());
     showActive(form);
-    auto* save = widget<QPushButton>(form, "PushButton1");
-    QObject::disconnect(save, &QPushButton::clicked, nullptr, nullptr);
-    QSignalSpy clicked(save, &QPushButton::clicked);
+    auto* save = widget<QAction>(form, "Save");
+    QObject::disconnect(save, &QAction::triggered, nullptr, nullptr);
+    QSignalSpy triggered(save, &QAction::triggered);
     QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_TRUE(clicked.count() == 1 || clicked.wait(1000));
-    EXPECT_EQ(save->text(), QStringLiteral("Save Changed"));
+    EXPECT_TRUE(triggered.count() == 1 || triggered.wait(1000));
+    EXPECT_EQ(widget<QPushButton>(form, "PushButton1")->text(), QStringLiteral("Save Changed"));
 
-    for (const auto& [menu, key] : {std::pair{"File", Qt::Key_F}, {"Help", Qt::Key_H}}) {
+    for (const auto& [menu, key] :
+         {std::pair{"File", Qt::Key_F}, {"Edit", Qt::Key_E}, {"Help", Qt::Key_H}}) {
         auto* shown = widget<QMenu>(form, menu);
         EXPECT_EQ(shown->title(), QStringLiteral("&") + QString::fromLatin1(menu));
         QTest::keyClick(&form, key, Qt::AltModifier);

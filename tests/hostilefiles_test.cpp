@@ -155,7 +155,6 @@ TEST_F(HostileFiles, InPlaceOfAKitFile) {
         const auto form = start();
         select(*form, gdb() + QStringLiteral("/good"));
         ASSERT_EQ(list8(*form), QStringLiteral("75"));
-        const std::string configuration = form->stores().For1;
         const auto before = snapshot(base_.path());
         const auto dataBefore = snapshot(data_.path());
         messages_.clear();
@@ -167,7 +166,6 @@ TEST_F(HostileFiles, InPlaceOfAKitFile) {
             << messages_[0].toStdString();
         EXPECT_TRUE(messages_[0].contains(hostile.reason(kKitFileMaxBytes)))
             << messages_[0].toStdString();
-        EXPECT_EQ(form->stores().For1, configuration);
         EXPECT_EQ(list8(*form), QStringLiteral("75"));
         EXPECT_EQ(snapshot(base_.path()), before);
         EXPECT_EQ(snapshot(data_.path()), dataBefore);

@@ -89,6 +89,7 @@ protected:
         ASSERT_TRUE(QDir(data_.path()).mkpath(QStringLiteral("UniGDB")));
         window_ = std::make_unique<Form1>(base_.path());
         window_->folderTree().setRootFolder(gdb());
+        loads_ = std::make_unique<QSignalSpy>(window_->findChild<KitLoader*>(), &KitLoader::loaded);
     }
 
     QString templatePath() const { return base_.filePath(QStringLiteral("Temp/config.txt")); }
@@ -106,19 +107,16 @@ protected:
 
     // Selects folder and waits until its kit is loaded.
     void select(const QString& folder) {
-        auto* loader = window_->findChild<KitLoader*>();
         waitUntilListed(window_->folderTree(), folder);
-        QSignalSpy loaded(loader, &KitLoader::loaded);
         window_->folderTree().selectFolder(folder);
         ASSERT_EQ(window_->folderTree().selectedFolder(), folder);
-        if (loader->isLoading()) {
-            ASSERT_TRUE(loaded.wait(20000));
-        }
+        waitForLoad();
     }
-    // Waits until the kit the user just chose is loaded: it is read beside the window.
+    // Waits until the kit the user just chose is loaded: it is read beside the window, after
+    // any question about the kit it replaces.
     void waitForLoad() {
-        const auto* loader = window_->findChild<KitLoader*>();
-        ASSERT_TRUE(QTest::qWaitFor([loader] { return !loader->isLoading(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return loads_->count() > loadsSeen_; }, 20000));
+        loadsSeen_ = loads_->count();
     }
     void save() { window_->findChild<QPushButton*>(QStringLiteral("PushButton1"))->click(); }
     [[nodiscard]] QString status() const { return window_->statusLine().message(); }
@@ -132,13 +130,15 @@ protected:
     QTemporaryDir base_;
     QTemporaryDir data_;
     test::CapturedErrors errors_;
+    test::AnsweredQuestions questions_;
     std::unique_ptr<Form1> window_;
+    std::unique_ptr<QSignalSpy> loads_;
+    qsizetype loadsSeen_ = 0;
 };
 
 TEST_F(KitWindow, SelectEditAndSaveWritesTheEditorsThroughTheTemplate) {
     const QString kit = makeKit(QStringLiteral("kit1"), kKitFile);
     select(kit);
-    EXPECT_EQ(window_->stores().For2, "config.txt");
     EXPECT_EQ(list("ComboBox1")->currentText(), QStringLiteral("203"));
     EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("75"));
     EXPECT_EQ(list("ComboBox17")->currentText(), QStringLiteral("1"));
@@ -147,7 +147,6 @@ TEST_F(KitWindow, SelectEditAndSaveWritesTheEditorsThroughTheTemplate) {
 
     list("ComboBox8")->setCurrentIndex(list("ComboBox8")->findText(QStringLiteral("12")));
     box("FlatEdit4")->setText(QStringLiteral("ABCDEF"));
-    const std::string configuration = window_->stores().For1;
     save();
 
     EXPECT_TRUE(errors_.messages().isEmpty())
@@ -163,7 +162,6 @@ TEST_F(KitWindow, SelectEditAndSaveWritesTheEditorsThroughTheTemplate) {
                          "name.style = 11\r\nname.layout = 12\r\nteam.color1 = 00ff00\r\n"
                          "team.color2 = 777777\r\nicon.type = 13\r\n"
                          "# home kit; collar colour from the away kit\r\n"));
-    EXPECT_EQ(window_->stores().For1, configuration);
     EXPECT_EQ(QDir(kit).entryList(QDir::Files), QStringList{QStringLiteral("config.txt")});
 }
 
@@ -204,11 +202,14 @@ TEST_F(KitWindow, FolderWithoutKitFileRefillsFromTheLastKitRead) {
     const QString other = makeKit(QStringLiteral("kit2"), std::nullopt);
     writeBytes(other + QStringLiteral("/config.txt.bak"), "collar = 1\r\n");
     writeBytes(other + QStringLiteral("/CONFIG.TXT"), "collar = 2\r\n");
+    QSignalSpy listed(window_->findChild<KitLoader*>(), &KitLoader::listed);
     select(other);
 
-    EXPECT_TRUE(window_->stores().For2 == "config.txt.bakCONFIG.TXT" ||
-                window_->stores().For2 == "CONFIG.TXTconfig.txt.bak")
-        << window_->stores().For2;
+    ASSERT_EQ(listed.count(), 1);
+    QStringList names = listed[0][1].toStringList();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("CONFIG.TXT"), QStringLiteral("config.txt.bak")}));
+    EXPECT_EQ(questions_.asked(), QStringList{QStringLiteral("Save changes to kit1?")});
     EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("75"));
     EXPECT_EQ(box("FlatEdit1")->text(), QStringLiteral("111111"));
     EXPECT_TRUE(errors_.messages().isEmpty());
@@ -249,7 +250,6 @@ TEST_F(KitWindow, KitFileThatCannotBeReadIsReportedAndChangesNothing) {
     }
     select(makeKit(QStringLiteral("kit1"), kKitFile));
     list("ComboBox8")->setCurrentIndex(0);
-    const std::string configuration = window_->stores().For1;
 
     // Reading this file from its start fails with an I/O error, even for root.
     const QString broken = makeKit(QStringLiteral("kit2"), std::nullopt);
@@ -262,13 +262,21 @@ TEST_F(KitWindow, KitFileThatCannotBeReadIsReportedAndChangesNothing) {
         QDir::toNativeSeparators(broken + QStringLiteral("/config.txt"))))
         << errors_.messages()[0].toStdString();
     EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("0"));
-    EXPECT_EQ(window_->stores().For1, configuration);
+    // The tree shows the kit Save still writes into, not the one that failed.
+    EXPECT_EQ(window_->folderTree().selectedFolder(), gdb() + QStringLiteral("/kit1"));
 }
 
-TEST_F(KitWindow, SavingBeforeAnyKitWasLoadedCreatesTheKitFile) {
+TEST_F(KitWindow, SavingBeforeAnyKitWasLoadedCreatesTheKitFileWhenTheUserAgrees) {
     const QString kit = makeKit(QStringLiteral("new"), std::nullopt);
     select(kit);
+    questions_.queue(QMessageBox::No);
     save();
+    EXPECT_FALSE(QFileInfo::exists(kit + QStringLiteral("/config.txt")));
+    save();
+    EXPECT_EQ(questions_.asked(),
+              QStringList(2, QStringLiteral("new has no config.txt. Create it with the values "
+                                            "shown?")));
+    EXPECT_TRUE(errors_.messages().isEmpty());
     const QByteArray written = fileBytes(kit + QStringLiteral("/config.txt"));
     EXPECT_TRUE(written.startsWith("\r\nshirt.model = \r\nshort.model = \r\nshirt.color1 = "));
     EXPECT_TRUE(written.endsWith("\r\nicon.type = \r\n"));
@@ -438,17 +446,15 @@ TEST_F(LoadedKitWindow, VanishedKitFolderLoadsNoOtherAndSaveRefuses) {
             list("ComboBox8")->setCurrentIndex(40);
         }
         QSignalSpy loads(&window_->folderTree(), &FolderTree::folderSelected);
-        const std::string configuration = window_->stores().For1;
         c.takeAway(kits_[1]);
         waitUntilGone(kits_[1]);
 
         EXPECT_EQ(loads.count(), 0);
-        EXPECT_EQ(window_->stores().For1, configuration);
         EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("40"));
         EXPECT_EQ(box("FlatEdit4")->text(), QStringLiteral("100011"));
         EXPECT_EQ(window_->folderTree().selectedFolder(), QString());
         EXPECT_EQ(status(), QStringLiteral("kit1 is gone (renamed, moved or deleted): select a "
-                                           "kit folder"));
+                                           "kit folder; its changes are not saved"));
 
         const auto before = filesUnder(data_.path());
         errors_.clear();
@@ -513,10 +519,11 @@ TEST_F(LoadedKitWindow, OpeningAnotherDataFolderForgetsTheLoadedKit) {
     EXPECT_EQ(filesUnder(data_.path()), before);
 }
 
-// What the status line says through a load, an edit, its undoing, a save and a failed load.
+// What the status line says through a load, an edit, its undoing, a save and a new kit.
 TEST_F(LoadedKitWindow, StatusLineSaysWhatIsLoadedChangedAndSaved) {
     EXPECT_EQ(status(), QStringLiteral("kit1: changed, not saved yet"));
-    list("ComboBox8")->setCurrentIndex(11);
+    QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("11"));
     EXPECT_EQ(status(), QStringLiteral("kit1: 2 of 25 settings read; 23 kept from before"));
     list("ComboBox8")->setCurrentIndex(12);
     EXPECT_EQ(status(), QStringLiteral("kit1: changed, not saved yet"));
@@ -524,9 +531,11 @@ TEST_F(LoadedKitWindow, StatusLineSaysWhatIsLoadedChangedAndSaved) {
     const QString before = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
     QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
     QTRY_VERIFY(status().startsWith(QStringLiteral("Saved kit1 at ")));
-    const QString at = status().mid(QStringLiteral("Saved kit1 at ").size());
+    const QString at = status().mid(QStringLiteral("Saved kit1 at ").size(), 8);
     EXPECT_TRUE(at >= before && at <= QTime::currentTime().toString(QStringLiteral("HH:mm:ss")))
         << at.toStdString();
+    EXPECT_TRUE(status().endsWith(QStringLiteral("; 23 settings kept as the file had them")))
+        << status().toStdString();
     EXPECT_EQ(fileBytes(kits_[1] + QStringLiteral("/config.txt")).count("collar = 12\r\n"), 1);
     list("ComboBox8")->setCurrentIndex(11);
     EXPECT_EQ(status(), QStringLiteral("kit1: changed, not saved yet"));
@@ -540,9 +549,10 @@ TEST_F(LoadedKitWindow, StatusLineSaysWhatIsLoadedChangedAndSaved) {
 
 // A kit file with a missing key (name.y), values beyond their lists (shirt.model = 300,
 // collar = 76) and a malformed line (tight=1), loaded after a whole kit: the status line
-// counts, each field not read whole is marked with why, and saving writes what the editors
-// show, as before, keeping the file's note. The marks change no value and no byte.
-TEST_F(KitWindow, LoadReportMarksFieldsNotReadWholeAndSavingWritesWhatIsShown) {
+// counts, each field not read whole is marked with why and what a save does with it, and a
+// save writes the fields read whole and keeps the file's own lines of the others, so no
+// value of the kit loaded before lands in this one. The marks change no value and no byte.
+TEST_F(KitWindow, FieldsNotReadWholeAreMarkedAndSavedAsTheFileHasThem) {
     select(makeKit(QStringLiteral("whole"), kKitFile));
     EXPECT_EQ(status(), QStringLiteral("whole: 25 of 25 settings read"));
     const QByteArray faults =
@@ -551,15 +561,20 @@ TEST_F(KitWindow, LoadReportMarksFieldsNotReadWholeAndSavingWritesWhatIsShown) {
     const QString kit = makeKit(QStringLiteral("uni/Team A/faults"), faults);
     select(kit);
 
-    EXPECT_EQ(status(), QDir::toNativeSeparators(QStringLiteral("uni/Team A/faults")) +
-                            QStringLiteral(": 23 of 25 settings read; 2 kept from before"));
+    const QString faultsStatus = QDir::toNativeSeparators(QStringLiteral("uni/Team A/faults")) +
+                                 QStringLiteral(": 23 of 25 settings read; 2 kept from before");
+    EXPECT_EQ(status(), faultsStatus);
+    const QString keepsLine =
+        QStringLiteral("; a save keeps the file's line as it is unless you change the value");
     const QMap<std::string_view, QString> notes = {
-        {"shirt.model", QStringLiteral("config.txt says 300; this list goes from 0 to 255")},
-        {"collar", QStringLiteral("config.txt says 76; this list goes from 0 to 75")},
+        {"shirt.model",
+         QStringLiteral("config.txt says 300; this list goes from 0 to 255") + keepsLine},
+        {"collar", QStringLiteral("config.txt says 76; this list goes from 0 to 75") + keepsLine},
         {"tight", QStringLiteral("config.txt's line 12, \"tight=1\", is not written as "
-                                 "\"tight = 1\": value kept from the previous kit")},
-        {"name.y",
-         QStringLiteral("not in this kit's config.txt: value kept from the previous kit")},
+                                 "\"tight = 1\": value kept from the previous kit") +
+                      keepsLine},
+        {"name.y", QStringLiteral("not in this kit's config.txt: value kept from the previous "
+                                  "kit; a save leaves it out unless you change the value")},
     };
     FieldPanel& panel = window_->fieldPanel();
     for (const KitField& field : kKitFields) {
@@ -586,30 +601,38 @@ TEST_F(KitWindow, LoadReportMarksFieldsNotReadWholeAndSavingWritesWhatIsShown) {
 
     save();
     EXPECT_TRUE(errors_.messages().isEmpty());
-    EXPECT_TRUE(test::sameBytes(
-        "\r\nshirt.model = 30\r\nshort.model = 3\r\nshirt.color1 = FF0000\r\n"
-        "shirt.color2 = 00FF00\r\nshirt.color3 = 0000FF\r\nshort.color = 123456\r\n"
-        "socks.color = ABCDEF\r\ncollar = 7\r\nshort.number.x = 1\r\nshort.number.y = 2\r\n"
-        "short.number.size = 3\r\nback.number.y = 4\r\nback.number.size = 5\r\n"
-        "back.number.style = 6\r\nfront.number.x = 7\r\nfront.number.y = 8\r\ntight = 1\r\n"
-        "tightness = 9\r\nname.y = 9\r\nname.size = 10\r\nname.style = 11\r\n"
-        "name.layout = 12\r\nteam.color1 = F0F0F0\r\nteam.color2 = 0A0B0C\r\n"
-        "icon.type = 13\r\n# kit with faults\r\n",
-        fileBytes(kit + QStringLiteral("/config.txt"))));
-    // What is saved is what the file says now: nothing is left to mark.
-    for (const KitField& field : kKitFields) {
-        EXPECT_EQ(panel.note(field), QString()) << field.key;
-    }
+    const QByteArray saved =
+        "\r\nshort.model = 3\r\nshirt.color1 = FF0000\r\nshirt.color2 = 00FF00\r\n"
+        "shirt.color3 = 0000FF\r\nshort.color = 123456\r\nsocks.color = ABCDEF\r\n"
+        "short.number.x = 1\r\nshort.number.y = 2\r\nshort.number.size = 3\r\n"
+        "back.number.y = 4\r\nback.number.size = 5\r\nback.number.style = 6\r\n"
+        "front.number.x = 7\r\nfront.number.y = 8\r\ntightness = 9\r\nname.size = 10\r\n"
+        "name.style = 11\r\nname.layout = 12\r\nteam.color1 = F0F0F0\r\n"
+        "team.color2 = 0A0B0C\r\nicon.type = 13\r\n# kit with faults\r\nshirt.model = 300\r\n"
+        "collar = 76\r\ntight=1\r\n";
+    EXPECT_TRUE(test::sameBytes(saved, fileBytes(kit + QStringLiteral("/config.txt"))));
+    // The kept lines are still what they were: so are their marks.
+    EXPECT_EQ(panel.note(kitField("collar")), notes.value("collar"));
+    EXPECT_EQ(status().left(5), QStringLiteral("Saved"));
 
-    // Loaded again, the saved kit reads whole; a field the user changes loses its mark.
-    select(makeKit(QStringLiteral("faults2"), faults));
-    EXPECT_FALSE(panel.note(kKitFields[2]).isEmpty());
-    list("ComboBox8")->setCurrentIndex(20);
-    EXPECT_EQ(panel.note(kKitFields[2]), QString());
-    EXPECT_FALSE(panel.note(kKitFields[0]).isEmpty());
+    // Saved again unchanged, after a load or not, the file keeps its bytes.
+    save();
+    EXPECT_TRUE(test::sameBytes(saved, fileBytes(kit + QStringLiteral("/config.txt"))));
+    select(makeKit(QStringLiteral("other"), kKitFile));
     select(kit);
-    EXPECT_EQ(status(), QDir::toNativeSeparators(QStringLiteral("uni/Team A/faults")) +
-                            QStringLiteral(": 25 of 25 settings read"));
+    EXPECT_EQ(status(), faultsStatus);
+    save();
+    EXPECT_TRUE(test::sameBytes(saved, fileBytes(kit + QStringLiteral("/config.txt"))));
+
+    // A field the user changes loses its mark and is written as shown, its old line gone.
+    list("ComboBox8")->setCurrentIndex(20);
+    EXPECT_EQ(panel.note(kitField("collar")), QString());
+    EXPECT_FALSE(panel.note(kitField("shirt.model")).isEmpty());
+    save();
+    const QByteArray changed = fileBytes(kit + QStringLiteral("/config.txt"));
+    EXPECT_TRUE(changed.contains("\r\nsocks.color = ABCDEF\r\ncollar = 20\r\n"));
+    EXPECT_FALSE(changed.contains("collar = 76"));
+    EXPECT_TRUE(changed.endsWith("\r\n# kit with faults\r\nshirt.model = 300\r\ntight=1\r\n"));
 }
 
 // A save keeps the lines the editor does not know, once each, however often it saves.

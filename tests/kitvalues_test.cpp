@@ -3,12 +3,14 @@
 #include "kitconfig/configtext.h"
 #include "kitconfig/fieldreader.h"
 #include "kitconfig/listeditorrule.h"
+#include "kitconfig/loadreport.h"
 
 #include "tests/support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -313,6 +315,174 @@ TEST(SaverKeeping, TwoSavesKeepNotesOnceAndGiveTheSameBytes) {
     const std::string second = kitFileTextKeeping(refilled, first);
     EXPECT_EQ(second, kitFileText(refilled) + "# made by hand\r\nradar.color = 1A2B3C\r\n");
     EXPECT_EQ(loadFile(second, {}), texts);
+}
+
+// The save rule: a field is written from the editor when the kit's file gave its value whole
+// or the user changed it; otherwise the file's own lines of it stay as they are. Template
+// "Kit settings", collar, short.color; the kit loaded before showed collar 2.
+struct SaveRuleCase {
+    const char* name;
+    std::string collarLine;               // the kit file's line of collar, with its line end
+    std::optional<std::string> changedTo; // what the user set collar to, if anything
+    std::string saved;                    // the kit file a save writes
+};
+
+void PrintTo(const SaveRuleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SaveRuleCases : public ::testing::TestWithParam<SaveRuleCase> {
+protected:
+    // Loads oldFile after a kit that showed collar 2, changes collar if asked, and saves.
+    static std::string saveAsTheEditorDoes(std::string_view oldFile,
+                                           const std::optional<std::string>& changedTo) {
+        EditorTexts before;
+        before[indexOf("collar")] = "2";
+        before[indexOf("short.color")] = "000000";
+        EditorTexts texts = loadFile(oldFile, before);
+        const LoadReport report = loadReport(oldFile);
+        FieldSet written;
+        for (std::size_t i = 0; i < kKitFieldCount; ++i) {
+            written[i] = report.fields[i].outcome == FieldOutcome::ReadWhole;
+        }
+        if (changedTo) {
+            texts[indexOf("collar")] = *changedTo;
+            written.set(indexOf("collar"));
+        }
+        const SavedKitFile saved =
+            savedKitFile(templateText(readFields("Kit settings\r\ncollar\r\nshort.color\r\n")),
+                         texts, written, oldFile);
+        EXPECT_EQ(saved.settingCount, 2U);
+        return saved.bytes;
+    }
+};
+
+TEST_P(SaveRuleCases, WritesOnlyWhatTheUserSawOrChose) {
+    const std::string oldFile =
+        "# note\r\n" + GetParam().collarLine + "short.color = FF0000\r\nradar.color = 1A2B3C\r\n";
+    const std::string saved = saveAsTheEditorDoes(oldFile, GetParam().changedTo);
+    EXPECT_TRUE(test::sameBytes(GetParam().saved, saved));
+    // Saving that file again unchanged gives the same bytes: problems stay as they are.
+    EXPECT_TRUE(test::sameBytes(saved, saveAsTheEditorDoes(saved, std::nullopt)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveRule, SaveRuleCases,
+    ::testing::Values(SaveRuleCase{"ReadWholeUnchanged", "collar = 12\r\n", std::nullopt,
+                                   "\r\nKit settings\r\ncollar = 12\r\nshort.color = FF0000\r\n"
+                                   "# note\r\nradar.color = 1A2B3C\r\n"},
+                      SaveRuleCase{"ReadWholeChanged", "collar = 12\r\n", "33",
+                                   "\r\nKit settings\r\ncollar = 33\r\nshort.color = FF0000\r\n"
+                                   "# note\r\nradar.color = 1A2B3C\r\n"},
+                      SaveRuleCase{"ReadInPartUnchangedKeepsItsLine", "collar = 76\r\n",
+                                   std::nullopt,
+                                   "\r\nKit settings\r\nshort.color = FF0000\r\n"
+                                   "# note\r\ncollar = 76\r\nradar.color = 1A2B3C\r\n"},
+                      SaveRuleCase{"ReadInPartChanged", "collar = 76\r\n", "33",
+                                   "\r\nKit settings\r\ncollar = 33\r\nshort.color = FF0000\r\n"
+                                   "# note\r\nradar.color = 1A2B3C\r\n"},
+                      SaveRuleCase{"MalformedUnchangedKeepsItsLine", "collar=7\r\n", std::nullopt,
+                                   "\r\nKit settings\r\nshort.color = FF0000\r\n"
+                                   "# note\r\ncollar=7\r\nradar.color = 1A2B3C\r\n"},
+                      SaveRuleCase{"MalformedChanged", "collar=7\r\n", "33",
+                                   "\r\nKit settings\r\ncollar = 33\r\nshort.color = FF0000\r\n"
+                                   "# note\r\nradar.color = 1A2B3C\r\n"},
+                      SaveRuleCase{"MissingUnchangedStaysMissing", "", std::nullopt,
+                                   "\r\nKit settings\r\nshort.color = FF0000\r\n"
+                                   "# note\r\nradar.color = 1A2B3C\r\n"},
+                      SaveRuleCase{"MissingChanged", "", "33",
+                                   "\r\nKit settings\r\ncollar = 33\r\nshort.color = FF0000\r\n"
+                                   "# note\r\nradar.color = 1A2B3C\r\n"},
+                      SaveRuleCase{"MissingChangedToWhatItShowed", "", "2",
+                                   "\r\nKit settings\r\ncollar = 2\r\nshort.color = FF0000\r\n"
+                                   "# note\r\nradar.color = 1A2B3C\r\n"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// A template line that holds a key left out goes whole, its line end with it; its keys
+// still count, so a template is never taken for one without settings.
+TEST(FilledTemplate, LeavesOutTheLinesOfFieldsNotWritten) {
+    EditorTexts texts;
+    texts[indexOf("collar")] = "12";
+    texts[indexOf("tight")] = "1";
+    FieldSet written = kAllFields;
+    written.reset(indexOf("collar"));
+    const FilledTemplate filled =
+        filledTemplate("\r\nhead\r\ncollar\r\n\r\ntight\r\ncollar, note\r\ntail", texts, written);
+    EXPECT_EQ(filled.text, "\r\nhead\r\n\r\ntight = 1\r\ntail");
+    EXPECT_EQ(filled.settingCount, 3U);
+}
+
+struct PasteCase {
+    const char* name;
+    std::string text;
+    std::vector<std::pair<std::string, std::string>> set; // key, value
+    std::size_t ignoredLines;
+};
+
+void PrintTo(const PasteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PasteCases : public ::testing::TestWithParam<PasteCase> {};
+
+// Pasted text is read as a kit file is; the other fields keep their texts.
+TEST_P(PasteCases, SetsTheFieldsTheTextGives) {
+    EditorTexts before;
+    before[indexOf("collar")] = "2";
+    before[indexOf("team.color1")] = "000000";
+    const PastedValues pasted = pastedValues(GetParam().text, before);
+    EditorTexts expected = before;
+    FieldSet expectedSet;
+    for (const auto& [key, value] : GetParam().set) {
+        expected[indexOf(key)] = value;
+        expectedSet.set(indexOf(key));
+    }
+    EXPECT_EQ(pasted.texts, expected);
+    EXPECT_EQ(pasted.set, expectedSet);
+    EXPECT_EQ(pasted.ignoredLines, GetParam().ignoredLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paste, PasteCases,
+    ::testing::Values(
+        PasteCase{"CrLf",
+                  "collar = 12\r\nteam.color1 = 00FF00\r\n",
+                  {{"collar", "12"}, {"team.color1", "00FF00"}},
+                  0},
+        PasteCase{"LfWithoutFinalLineEnd",
+                  "collar = 12\nteam.color1 = 00FF00",
+                  {{"collar", "12"}, {"team.color1", "00FF00"}},
+                  0},
+        PasteCase{"UnknownKeysAndNotesIgnored",
+                  "# from the away kit\r\nradar.color = 1A2B3C\r\n\r\ncollar = 12\r\n",
+                  {{"collar", "12"}},
+                  2},
+        PasteCase{"MalformedLineIgnored", "collar=12\r\ntight = 1\r\n", {{"tight", "1"}}, 1},
+        PasteCase{"ValueBeyondTheListReadAsALoadReadsIt", "collar = 76\r\n", {{"collar", "7"}}, 0},
+        PasteCase{"ByteOrderMark",
+                  "\xef\xbb\xbf"
+                  "collar = 12\r\n",
+                  {{"collar", "12"}},
+                  0},
+        PasteCase{
+            "KeyTwiceTheFirstCounts", "collar = 12\r\ncollar = 13\r\n", {{"collar", "12"}}, 1},
+        PasteCase{"NoSettingAtAll", "hello\r\nworld", {}, 2}, PasteCase{"Empty", "", {}, 0}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// Copied values paste back whole: the copy is a kit file's lines, in the panel's order.
+TEST(CopiedValues, PasteBackWhole) {
+    EditorTexts texts;
+    for (std::size_t i = 0; i < kKitFieldCount; ++i) {
+        texts[i] = kKitFields[i].isList() ? std::to_string(kKitFields[i].maximum) : "A1B2C3";
+    }
+    const std::string copied = kitValuesText(texts);
+    EXPECT_TRUE(copied.starts_with("shirt.model = 255\r\nshort.model = 10\r\n"
+                                   "shirt.color1 = A1B2C3\r\n"));
+    EXPECT_TRUE(copied.ends_with("\r\nicon.type = 15\r\n"));
+    const PastedValues pasted = pastedValues(copied, {});
+    EXPECT_EQ(pasted.texts, texts);
+    EXPECT_EQ(pasted.set, kAllFields);
+    EXPECT_EQ(pasted.ignoredLines, 0U);
 }
 
 TEST(InstalledTemplate, HoldsEachKeyOnceAsAPlaceholderTightFirst) {

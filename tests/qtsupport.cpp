@@ -1,5 +1,7 @@
 #include "tests/qtsupport.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 
 namespace vestora::test {
@@ -25,6 +27,32 @@ CapturedErrors::CapturedErrors()
 
 CapturedErrors::~CapturedErrors() {
     replaceErrorReporter(std::move(previous_));
+}
+
+AnsweredQuestions::AnsweredQuestions(QList<QMessageBox::StandardButton> standing)
+    : standing_(std::move(standing)) {
+    poll_.setInterval(5);
+    QObject::connect(&poll_, &QTimer::timeout, [this] { answer(); });
+    poll_.start();
+}
+
+void AnsweredQuestions::answer() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) {
+        return;
+    }
+    QList<QMessageBox::StandardButton> choices = standing_;
+    if (!queued_.empty()) {
+        choices = {queued_.front()};
+        queued_.pop_front();
+    }
+    for (const QMessageBox::StandardButton choice : choices) {
+        if (QAbstractButton* button = box->button(choice)) {
+            asked_.append(box->text());
+            button->click();
+            return;
+        }
+    }
 }
 
 } // namespace vestora::test

@@ -6,8 +6,12 @@
 #include "tests/support.h"
 
 #include <QByteArray>
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+
+#include <deque>
 
 #include <string_view>
 
@@ -35,6 +39,30 @@ public:
 private:
     QStringList messages_;
     ErrorReporter previous_;
+};
+
+// While it lives, every message box the editor asks a question in (a save before leaving a
+// kit, creating a kit file) is answered as a user would, by clicking a button: the next of the
+// answers queued, else the first of the standing answers the box offers. The questions are
+// kept, so a test can see what was asked.
+class AnsweredQuestions {
+public:
+    explicit AnsweredQuestions(QList<QMessageBox::StandardButton> standing = {QMessageBox::Discard,
+                                                                              QMessageBox::Yes});
+    AnsweredQuestions(const AnsweredQuestions&) = delete;
+    AnsweredQuestions& operator=(const AnsweredQuestions&) = delete;
+
+    void queue(QMessageBox::StandardButton answer) { queued_.push_back(answer); }
+    [[nodiscard]] const QStringList& asked() const { return asked_; }
+    void clear() { asked_.clear(); }
+
+private:
+    void answer();
+
+    QList<QMessageBox::StandardButton> standing_;
+    std::deque<QMessageBox::StandardButton> queued_;
+    QStringList asked_;
+    QTimer poll_;
 };
 
 } // namespace vestora::test

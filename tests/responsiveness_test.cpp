@@ -8,6 +8,7 @@
 #include "shell/errorreporter.h"
 #include "slowcases.h"
 #include "stallmeter.h"
+#include "tests/qtsupport.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -43,6 +44,9 @@ protected:
     // tree's first listing already holds them.
     void start() {
         form_ = std::make_unique<Form1>(base_.path());
+        QObject::connect(
+            form_->findChild<KitLoader*>(), &KitLoader::listed,
+            [this](const QString&, const QStringList& names) { listedFiles_ = names.size(); });
         form_->folderTree().setRootFolder(gdb());
         form_->show();
         // The first paint is start-up's, not the case's.
@@ -61,6 +65,12 @@ protected:
         bool handedOff = false;
         const QMetaObject::Connection onLoad =
             QObject::connect(loader, &KitLoader::loaded, [&] { ticksAtLoad = meter.ticks(); });
+        // The read goes beside the window: the load is under way once the selection is made
+        // (after the question about the kit it replaces, if one is asked).
+        const QMetaObject::Connection onStart =
+            QObject::connect(loader, &KitLoader::loadingChanged, [&](bool loading) {
+                handedOff = handedOff || (loading && ticksAtLoad < 0);
+            });
         meter.start();
         QTimer::singleShot(0, form_.get(), [&] {
             ticksAtSelection = meter.ticks();
@@ -71,12 +81,12 @@ protected:
             } else {
                 emit form_->folderTree().folderSelected(folder);
             }
-            handedOff = loader->isLoading();
         });
         // Only that the load ends is asked here, not how soon: the sanitized build, which
         // unwinds the stack at every allocation, takes about 25 s for 100,000 file names.
         EXPECT_TRUE(QTest::qWaitFor([&] { return ticksAtLoad >= 0; }, 180'000));
         QObject::disconnect(onLoad);
+        QObject::disconnect(onStart);
         QTest::qWait(20);
         meter.stop();
         EXPECT_TRUE(handedOff);
@@ -93,6 +103,9 @@ protected:
 
     QTemporaryDir base_;
     QTemporaryDir data_;
+    // The collar is cleared between kits, a change each next selection asks about.
+    test::AnsweredQuestions questions_;
+    qsizetype listedFiles_ = 0; // the files of the folder loaded last
     QStringList messages_;
     ErrorReporter previous_;
     std::unique_ptr<Form1> form_;
@@ -128,7 +141,7 @@ TEST_F(Responsiveness, KitFolderOf100000FilesLoads) {
     start();
     EXPECT_GT(selectMeasured(kit), 0);
     EXPECT_EQ(collar(), QStringLiteral("75"));
-    EXPECT_EQ(std::count(form_->stores().For2.begin(), form_->stores().For2.end(), '.'), 100'001);
+    EXPECT_EQ(listedFiles_, 100'001);
 }
 
 TEST_F(Responsiveness, DeepLoopingAndOddlyNamedFolders) {

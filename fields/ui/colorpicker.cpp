@@ -10,18 +10,21 @@ ColorPicker::ColorPicker(QWidget* parent) : QPushButton(parent) {
 }
 
 void ColorPicker::chooseColor() {
-    const QColor start = start_ ? start_() : color_;
+    const QColor start = color_.isValid() ? color_ : lastChosen_;
     const QColor chosen = dialog_ ? dialog_(start, this) : QColorDialog::getColor(start, this);
     if (!chosen.isValid()) { // cancelled
         return;
     }
+    lastChosen_ = chosen;
     setColor(chosen);
     emit colorChosen(chosen);
 }
 
 void ColorPicker::setColor(const QColor& color) {
-    color_ = color;
-    update();
+    if (color != color_) {
+        color_ = color;
+        update();
+    }
 }
 
 void ColorPicker::paintEvent(QPaintEvent* event) {
@@ -29,9 +32,17 @@ void ColorPicker::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF swatch = QRectF(rect()).adjusted(6.5, 5.5, -6.5, -5.5);
-    painter.setPen(QPen(palette().color(QPalette::Mid), 1));
-    painter.setBrush(color_);
+    const QColor edge = palette().color(QPalette::Mid);
+    painter.setPen(QPen(edge, 1));
+    if (color_.isValid()) {
+        painter.setBrush(color_);
+        painter.drawRoundedRect(swatch, 2, 2);
+        return;
+    }
+    // No colour: an empty swatch struck through, as the drawing shows such a part hatched.
+    painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(swatch, 2, 2);
+    painter.drawLine(swatch.bottomLeft() + QPointF(2, -2), swatch.topRight() + QPointF(-2, 2));
 }
 
 } // namespace vestora

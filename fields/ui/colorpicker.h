@@ -1,5 +1,5 @@
-// A colour picker: a swatch button that shows its own colour. A click opens the colour
-// dialog; a colour accepted there becomes the picker's colour and is reported.
+// A colour picker: a swatch button that shows the colour of the box beside it. A click opens
+// the colour dialog; a colour accepted there is reported.
 #pragma once
 
 #include <QColor>
@@ -19,9 +19,8 @@ public:
     explicit ColorPicker(QWidget* parent = nullptr);
 
     void setDialog(Dialog dialog) { dialog_ = std::move(dialog); }
-    // Where the dialog starts; without it, at the picker's own colour.
-    void setDialogStart(std::function<QColor()> start) { start_ = std::move(start); }
 
+    // The colour the swatch shows; invalid while it shows none (its box holds no colour).
     [[nodiscard]] QColor color() const { return color_; }
     void setColor(const QColor& color);
 
@@ -34,9 +33,10 @@ protected:
 private:
     void chooseColor();
 
-    QColor color_{Qt::white};
+    QColor color_;
+    // Where the dialog starts while the swatch shows no colour: the last colour chosen here.
+    QColor lastChosen_{Qt::white};
     Dialog dialog_;
-    std::function<QColor()> start_;
 };
 
 } // namespace vestora

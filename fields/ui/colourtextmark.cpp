@@ -1,7 +1,5 @@
 #include "fields/ui/colourtextmark.h"
 
-#include "fields/colourtext.h"
-
 #include <QAction>
 #include <QLineEdit>
 #include <QPainter>
@@ -43,18 +41,13 @@ QIcon markIcon() {
 
 } // namespace
 
-ColourTextMark::ColourTextMark(QLineEdit& box) : QObject(&box), box_(box) {
-    connect(&box_, &QLineEdit::textChanged, this, &ColourTextMark::follow);
-    follow(box_.text());
-}
+ColourTextMark::ColourTextMark(QLineEdit& box) : QObject(&box), box_(box) {}
 
 bool ColourTextMark::shown() const {
     return mark_ && mark_->isVisible();
 }
 
-void ColourTextMark::follow(const QString& text) {
-    const bool wrong =
-        !text.isEmpty() && (text.size() != 6 || !colourOfText(text.toLatin1().toStdString()));
+void ColourTextMark::setShown(bool wrong) {
     if (wrong == shown()) {
         return;
     }

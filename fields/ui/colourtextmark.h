@@ -13,11 +13,12 @@ namespace vestora {
 class ColourTextMark : public QObject {
     Q_OBJECT
 public:
-    // Follows box's text from now on; owned by box.
+    // Owned by box; shows nothing until told.
     explicit ColourTextMark(QLineEdit& box);
 
-    // Whether the mark is shown: the box holds text that is not six hexadecimal digits. An
-    // empty box is not marked, as nothing has been typed or loaded into it yet.
+    // Shows the mark while the box holds text that is not six hexadecimal digits. An empty
+    // box is not marked, as nothing has been typed or loaded into it yet.
+    void setShown(bool shown);
     [[nodiscard]] bool shown() const;
 
     static QString explanation() {
@@ -25,8 +26,6 @@ public:
     }
 
 private:
-    void follow(const QString& text);
-
     QLineEdit& box_;
     QAction* mark_ = nullptr; // made when first needed
 };

@@ -2,12 +2,9 @@
 
 #include "kitconfig/configtext.h"
 #include "kitconfig/kitfilename.h"
-#include "kitconfig/loadreport.h"
-#include "kitconfig/ui/kiteditors.h"
-#include "kitconfig/ui/loadedkit.h"
+#include "kitconfig/ui/kitdocument.h"
 #include "shell/eightbit.h"
 #include "shell/errorreporter.h"
-#include "shell/textstores.h"
 #include "shell/wholefile.h"
 
 #include <QDir>
@@ -15,31 +12,27 @@
 #include <QFileInfo>
 #include <QWidget>
 
-#include <array>
 #include <optional>
 
 namespace vestora {
 
 // A load: what the window held when it started, and what the read of the folder made of
 // it, ready to be applied on the window's thread. Even finding the keys in a large kit file
-// takes long enough to be felt, so the editors' texts and marks are worked out here too.
+// takes long enough to be felt, so the fields and their notes are worked out here too.
 struct KitLoader::FolderRead {
     std::uint64_t number = 0;
     QString folder;
-    std::string configuration;                     // For1: as it was, then as the kit file makes it
-    EditorTexts startTexts;                        // the editors' texts at the start
-    std::string fileNames;                         // For2
-    QStringList names;                             // the same names, for listed
-    EditorTexts texts;                             // the editors' texts after the load
-    std::array<std::string, kKitFieldCount> notes; // what the load report says of each field
-    QString summary;                               // what the load did, for the status line
+    std::string configuration; // as it was, then as the kit file makes it
+    EditorTexts startTexts;    // the document's values at the start
+    QStringList names;         // the folder's file names (For2), as listed
+    KitDocument::Kind kind = KitDocument::Kind::NewKit;
+    KitDocument::FieldsRead fields;
+    QString summary; // what the load did, for the status line
     QString failure; // the report, when the kit file could not be read
 };
 
-KitLoader::KitLoader(TextStores& stores, KitEditors& editors, LoadedKit& loadedKit,
-                     QWidget* dialogParent)
-    : QObject(dialogParent), stores_(stores), editors_(editors), loadedKit_(loadedKit),
-      dialogParent_(dialogParent) {}
+KitLoader::KitLoader(KitDocument& document, QWidget* dialogParent)
+    : QObject(dialogParent), document_(document), dialogParent_(dialogParent) {}
 
 void KitLoader::load(const QString& folder) {
     const std::uint64_t number = ++latest_;
@@ -47,7 +40,12 @@ void KitLoader::load(const QString& folder) {
         loading_ = true;
         emit loadingChanged(true);
     }
-    FolderRead start{number, folder, stores_.For1, editors_.texts(), {}, {}, {}, {}, {}, {}};
+    FolderRead start{
+        .number = number,
+        .folder = folder,
+        .configuration = lastConfiguration_,
+        .startTexts = document_.values(),
+    };
     const bool started = reads_.run(
         [read = start]() mutable {
             readFolder(read);
@@ -60,19 +58,24 @@ void KitLoader::load(const QString& folder) {
     }
 }
 
-// Runs on a thread of its own: touches no widget and no store.
+// Runs on a thread of its own: touches no widget and nothing the document holds.
 void KitLoader::readFolder(FolderRead& read) {
     const QString kitFileName = QString::fromLatin1(kKitFileName);
     bool kitFileListed = false;
-    for (QDirIterator it(read.folder, QDir::Files); it.hasNext();) {
+    bool holdsFolders = false;
+    for (QDirIterator it(read.folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+         it.hasNext();) {
         it.next();
         const QString name = it.fileName();
-        read.fileNames += toEightBit(name);
+        if (it.fileInfo().isDir()) {
+            holdsFolders = true;
+            continue;
+        }
         read.names.append(name);
         kitFileListed = kitFileListed || name == kitFileName;
     }
 
-    // The report on a folder without a kit file finds nothing: every editor keeps its value.
+    // The report on a folder without a kit file finds nothing: every field keeps its value.
     std::string kitFile;
     read.summary = QStringLiteral("no config.txt; values kept from the last kit read");
     // Windows and Wine, where the game runs, take CONFIG.TXT for config.txt; the editor does
@@ -81,7 +84,9 @@ void KitLoader::readFolder(FolderRead& read) {
     for (const QString& name : read.names) {
         utf8Names.push_back(name.toStdString());
     }
-    if (const std::optional<std::string> variant = kitFileNameCaseVariant(utf8Names)) {
+    const std::optional<std::string> variant = kitFileNameCaseVariant(utf8Names);
+    if (variant) {
+        read.kind = KitDocument::Kind::Kit;
         read.summary = QStringLiteral("holds %1, and the editor reads only config.txt; values "
                                       "kept from the last kit read")
                            .arg(QString::fromStdString(*variant));
@@ -90,6 +95,7 @@ void KitLoader::readFolder(FolderRead& read) {
     // The listing holds files only; a folder, pipe or device named like the kit file is
     // reported rather than passed over.
     if (const QFileInfo other(path); kitFileListed || (other.exists() && !other.isFile())) {
+        read.kind = KitDocument::Kind::Kit;
         QString reason;
         std::optional<std::string> bytes = readWholeFile(path, kKitFileMaxBytes, &reason);
         if (!bytes) {
@@ -101,14 +107,24 @@ void KitLoader::readFolder(FolderRead& read) {
             read.configuration = std::move(*configuration);
             kitFile = std::move(*bytes);
         } else {
+            // Nothing in it for a save to keep: it is filled as a new kit's would be.
+            read.kind = KitDocument::Kind::NewKit;
             read.summary =
                 QStringLiteral("config.txt holds no setting; values kept from the last kit read");
         }
+    } else if (!variant && holdsFolders) {
+        read.kind = KitDocument::Kind::TeamFolder;
+        read.fields.values = read.startTexts;
+        read.summary = QStringLiteral("a team folder, not a kit: choose one of its kits");
+        return;
     }
-    read.texts = loadedEditorTexts(read.configuration, read.startTexts);
+    read.fields.values = loadedEditorTexts(read.configuration, read.startTexts);
     const LoadReport report = loadReport(kitFile);
     for (std::size_t i = 0; i < kKitFieldCount; ++i) {
-        read.notes[i] = fieldNote(kKitFields[i], report.fields[i]);
+        const FieldReport& field = report.fields[i];
+        read.fields.outcomes[i] = field.outcome;
+        read.fields.notes[i] = fieldNote(kKitFields[i], field);
+        read.fields.inFile[i] = field.line != 0 || field.misshapenLine != 0;
     }
     if (!kitFile.empty()) {
         read.summary = fromEightBit(loadSummary(report));
@@ -121,20 +137,21 @@ void KitLoader::apply(FolderRead read) {
     }
     loading_ = false;
     emit loadingChanged(false);
-    stores_.For2 = std::move(read.fileNames);
     emit listed(read.folder, read.names);
     if (!read.failure.isEmpty()) {
-        loadedKit_.loadFailed(read.folder);
+        document_.loadFailed(read.folder);
         reportError(dialogParent_, read.failure);
     } else {
-        stores_.For1 = std::move(read.configuration);
-        // An edit made while the folder was read counts: the texts are worked out anew.
-        EditorTexts current = editors_.texts();
-        editors_.setTexts(current == read.startTexts
-                              ? read.texts
-                              : loadedEditorTexts(stores_.For1, std::move(current)));
-        editors_.setNotes(read.notes);
-        loadedKit_.loaded(read.folder, read.summary);
+        if (read.kind != KitDocument::Kind::TeamFolder) {
+            lastConfiguration_ = std::move(read.configuration);
+        }
+        // An edit made while the folder was read counts: the values are worked out anew.
+        if (EditorTexts current = document_.values(); current != read.startTexts) {
+            read.fields.values = read.kind == KitDocument::Kind::TeamFolder
+                                     ? std::move(current)
+                                     : loadedEditorTexts(lastConfiguration_, std::move(current));
+        }
+        document_.loaded(read.folder, read.kind, read.fields, read.summary);
     }
     emit loaded();
 }

@@ -3,15 +3,14 @@
 #include "kitconfig/configtext.h"
 #include "kitconfig/fieldreader.h"
 #include "kitconfig/kitfilename.h"
-#include "kitconfig/ui/kiteditors.h"
-#include "kitconfig/ui/loadedkit.h"
+#include "kitconfig/ui/kitdocument.h"
 #include "shell/atomicwrite.h"
 #include "shell/errorreporter.h"
-#include "shell/textstores.h"
 #include "shell/wholefile.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QWidget>
 
 namespace vestora {
@@ -31,19 +30,31 @@ std::optional<QString> kitFileCaseVariant(const QString& folder) {
     return std::nullopt;
 }
 
+bool agrees(QWidget* parent, const QString& question) {
+    return QMessageBox::question(parent, QStringLiteral("Save Changed"), question,
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+
 } // namespace
 
-KitSaver::KitSaver(TextStores& stores, const KitEditors& editors, LoadedKit& loadedKit,
-                   QString templateFolder, QWidget* dialogParent)
-    : QObject(dialogParent), stores_(stores), editors_(editors), loadedKit_(loadedKit),
-      templateFolder_(std::move(templateFolder)), dialogParent_(dialogParent) {}
+KitSaver::KitSaver(KitDocument& document, QString templateFolder, QWidget* dialogParent)
+    : QObject(dialogParent), document_(document), templateFolder_(std::move(templateFolder)),
+      dialogParent_(dialogParent) {}
 
-void KitSaver::save() {
-    const QString folder = loadedKit_.folder();
+bool KitSaver::save() {
+    const QString folder = document_.folder();
     if (folder.isEmpty()) {
         reportError(dialogParent_, QStringLiteral("Nothing was saved: no kit folder is selected. "
                                                   "Select a kit folder in the folder tree first."));
-        return;
+        return false;
+    }
+    if (document_.kind() == KitDocument::Kind::TeamFolder) {
+        reportError(dialogParent_,
+                    QStringLiteral("Nothing was saved: %1 is a team folder, not a kit. Choose one "
+                                   "of its kits in the folder tree.")
+                        .arg(QDir::toNativeSeparators(folder)));
+        return false;
     }
     const QString kitFileName = QString::fromLatin1(kKitFileName);
     const QString path = QDir(folder).filePath(kitFileName);
@@ -52,8 +63,8 @@ void KitSaver::save() {
                     QStringLiteral("Nothing was saved to %1: the kit folder %2 is gone (renamed, "
                                    "moved or deleted). Select a kit folder in the folder tree.")
                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder)));
-        loadedKit_.checkFolder();
-        return;
+        document_.checkFolder();
+        return false;
     }
     if (const std::optional<QString> variant = kitFileCaseVariant(folder)) {
         reportError(
@@ -62,7 +73,7 @@ void KitSaver::save() {
                            "and the game take for %2. The editor reads and writes only "
                            "%2: rename the file to %2 to edit this kit.")
                 .arg(QDir::toNativeSeparators(QDir(folder).filePath(*variant)), kitFileName));
-        return;
+        return false;
     }
 
     const QString templatePath = templateFolder_ + kitFileName;
@@ -73,40 +84,67 @@ void KitSaver::save() {
         reportError(dialogParent_,
                     QStringLiteral("Nothing was saved: could not read the save template %1: %2")
                         .arg(QDir::toNativeSeparators(templatePath), reason));
-        return;
+        return false;
     }
-    FilledTemplate filled =
-        filledTemplate(templateText(readFields(*templateBytes)), editors_.texts());
-    if (filled.settingCount == 0) {
-        reportError(dialogParent_,
-                    QStringLiteral("Nothing was saved: the save template %1 holds no setting.")
-                        .arg(QDir::toNativeSeparators(templatePath)));
-        return;
-    }
-    stores_.Fil1 = std::move(filled.text);
-    // The old file's lines that are no setting of the 25 keys (notes, keys the editor does
-    // not know) go on after the template's, so saving loses none of them. Only a file is
-    // read; whatever else stands in its place (a FIFO would never end) the write refuses.
+    // The old file's lines that are no setting of the written keys (notes, keys the editor
+    // does not know, settings it could not show as they stand) go on after the template's,
+    // so saving loses none of them. Only a file is read; whatever else stands in its place
+    // (a FIFO would never end) the write refuses.
     std::string oldKitFile;
-    if (QFileInfo(path).isFile()) {
+    const bool kitFileExists = QFileInfo(path).isFile();
+    if (kitFileExists) {
         std::optional<std::string> old = readWholeFile(path, kKitFileMaxBytes, &reason);
         if (!old) {
             reportError(dialogParent_, QStringLiteral("Nothing was saved: could not read %1 to "
                                                       "keep its other lines: %2")
                                            .arg(QDir::toNativeSeparators(path), reason));
-            return;
+            return false;
         }
         oldKitFile = std::move(*old);
     }
-    const std::string bytes = kitFileTextKeeping(stores_.Fil1, oldKitFile);
+    // A new kit has nothing of its own to keep: its values are all the previous kit's, and
+    // it takes them only when the user says so.
+    FieldSet written = document_.fieldsSaveWrites();
+    if (document_.kind() == KitDocument::Kind::NewKit) {
+        const QString kit = document_.shownName();
+        if (!agrees(dialogParent_,
+                    kitFileExists
+                        ? QStringLiteral("%1 has a config.txt with no setting. Fill it with the "
+                                         "values shown?")
+                              .arg(kit)
+                        : QStringLiteral("%1 has no config.txt. Create it with the values shown?")
+                              .arg(kit))) {
+            return false;
+        }
+        written = kAllFields;
+    }
+    const SavedKitFile saved =
+        savedKitFile(templateTextFromFile(*templateBytes), document_.values(), written, oldKitFile);
+    if (saved.settingCount == 0) {
+        reportError(dialogParent_,
+                    QStringLiteral("Nothing was saved: the save template %1 holds no setting.")
+                        .arg(QDir::toNativeSeparators(templatePath)));
+        return false;
+    }
+    // A file the editor would refuse to read back is not written.
+    if (saved.bytes.size() > kKitFileMaxBytes) {
+        reportError(dialogParent_,
+                    QStringLiteral("Nothing was saved to %1: it would be %2 bytes, more than "
+                                   "the %3 bytes a kit file may have.")
+                        .arg(QDir::toNativeSeparators(path))
+                        .arg(saved.bytes.size())
+                        .arg(kKitFileMaxBytes));
+        return false;
+    }
 
     // A link in the kit file's place is followed only to a file inside the data folder.
     if (const std::optional<QString> failure =
-            writeFileAtomically(path, bytes, loadedKit_.dataFolder())) {
+            writeFileAtomically(path, saved.bytes, document_.dataFolder())) {
         reportError(dialogParent_, *failure);
-        return;
+        return false;
     }
-    loadedKit_.saved();
+    document_.saved(written);
+    return true;
 }
 
 } // namespace vestora

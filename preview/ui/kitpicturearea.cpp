@@ -1,13 +1,10 @@
 #include "preview/ui/kitpicturearea.h"
 
-#include "fields/ui/fieldpanel.h"
 #include "preview/ui/kitpreview.h"
 #include "preview/ui/picturestrip.h"
 #include "preview/ui/pictureview.h"
 #include "shell/alphaimage.h"
 #include "shell/devicepixels.h"
-
-#include <QLineEdit>
 
 #include <algorithm>
 
@@ -28,15 +25,15 @@ KitPictureArea::KitPictureArea(const QString& placeholder, QWidget* parent)
     });
 }
 
-void KitPictureArea::setColourText(KitPart part, const QString& text) {
-    if (!hadColourText_ && !text.isEmpty()) {
+void KitPictureArea::setPartColour(KitPart part, const std::optional<Rgb>& colour, bool hasText) {
+    if (!hadColourText_ && hasText) {
         // From now on the preview is the picture; the placeholder is not needed again.
         hadColourText_ = true;
         delete placeholder_;
         placeholder_ = nullptr;
         preview_->setVisible(shown_.isEmpty());
     }
-    preview_->setPartText(part, text);
+    preview_->setPartColour(part, colour);
 }
 
 QStringList KitPictureArea::pictureNames(const QStringList& fileNames) {
@@ -142,16 +139,6 @@ void KitPictureArea::layOut() {
     pictureView_->setGeometry(0, 0, width(), pictureHeight);
     if (strip_) {
         strip_->setGeometry(0, height() - kStripHeight, width(), kStripHeight);
-    }
-}
-
-void bindKitPreview(KitPictureArea& area, const FieldPanel& panel) {
-    for (std::size_t part = 0; part < kKitPartCount; ++part) {
-        QLineEdit* box = panel.colourBox(*kKitPartFields[part]);
-        QObject::connect(box, &QLineEdit::textChanged, &area, [&area, part](const QString& text) {
-            area.setColourText(static_cast<KitPart>(part), text);
-        });
-        area.setColourText(static_cast<KitPart>(part), box->text());
     }
 }
 

@@ -13,7 +13,6 @@
 namespace vestora {
 
 class AlphaImage;
-class FieldPanel;
 class KitPreview;
 class PictureStrip;
 class PictureView;
@@ -24,8 +23,9 @@ public:
     // placeholder is the picture shown until a colour field first holds text.
     explicit KitPictureArea(const QString& placeholder, QWidget* parent = nullptr);
 
-    // Takes the text of the colour field that colours part.
-    void setColourText(KitPart part, const QString& text);
+    // Takes the colour of the field that colours part (none where its text names no colour),
+    // and whether that field holds any text.
+    void setPartColour(KitPart part, const std::optional<Rgb>& colour, bool hasText);
 
     // Returns to the preview, and shows thumbnails of the PNG pictures among fileNames, the
     // files of folder, a frame after the last folder of a burst. Their pictures are decoded
@@ -73,8 +73,5 @@ private:
     QHash<QString, DecodedPicture> decoded_;
     FrameDelay folderDue_{this, [this] { showPendingFolder(); }};
 };
-
-// Keeps area's preview following the seven colour boxes of panel, whatever sets them.
-void bindKitPreview(KitPictureArea& area, const FieldPanel& panel);
 
 } // namespace vestora

@@ -27,10 +27,7 @@ KitPreview::KitPreview(int thumbnailSide, QWidget* parent)
     }
 }
 
-void KitPreview::setPartText(KitPart part, const QString& text) {
-    // Colour text is six ASCII characters; anything longer is no colour whatever it holds.
-    const std::optional<Rgb> colour =
-        text.size() == 6 ? colourOfText(text.toLatin1().toStdString()) : std::nullopt;
+void KitPreview::setPartColour(KitPart part, const std::optional<Rgb>& colour) {
     if (colours_[index(part)] == colour) {
         return;
     }

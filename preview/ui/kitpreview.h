@@ -18,9 +18,10 @@ public:
     // thumbnailSide is the side of the square thumbnail made beside each picture.
     explicit KitPreview(int thumbnailSide, QWidget* parent = nullptr);
 
-    // Takes the text of the field that colours part. Redraws only when the part's colour
-    // changes, a frame after the last change, so a loader setting all fields costs one drawing.
-    void setPartText(KitPart part, const QString& text);
+    // Takes the colour of the field that colours part, none where its text names no colour.
+    // Redraws only when the part's colour changes, a frame after the last change, so a load
+    // setting all fields costs one drawing.
+    void setPartColour(KitPart part, const std::optional<Rgb>& colour);
     [[nodiscard]] const KitColours& colours() const { return colours_; }
 
     // The kit drawn at the thumbnail's size in the colours of the last picture made; null

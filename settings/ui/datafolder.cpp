@@ -6,7 +6,6 @@
 #include "shell/eightbit.h"
 #include "shell/errorreporter.h"
 #include "shell/statusline.h"
-#include "shell/textstores.h"
 #include "shell/wholefile.h"
 
 #include <QDir>
@@ -23,10 +22,10 @@ QString browseWithQt(QWidget* parent, const QString& title, const QString& start
 
 } // namespace
 
-DataFolder::DataFolder(TextStores& stores, FolderTree& tree, StatusLine& status, QString baseFolder,
+DataFolder::DataFolder(FolderTree& tree, StatusLine& status, QString baseFolder,
                        QWidget* dialogParent)
-    : QObject(dialogParent), stores_(stores), tree_(tree), status_(status),
-      baseFolder_(std::move(baseFolder)), dialogParent_(dialogParent), browser_(browseWithQt) {}
+    : QObject(dialogParent), tree_(tree), status_(status), baseFolder_(std::move(baseFolder)),
+      dialogParent_(dialogParent), browser_(browseWithQt) {}
 
 void DataFolder::setFolderBrowser(FolderBrowser browser) {
     browser_ = std::move(browser);
@@ -48,8 +47,8 @@ void DataFolder::restore() {
         }
         return;
     }
-    stores_.For3 = settingsTextFromFile(*bytes);
-    const std::optional<std::string> recorded = recordedDataFolder(stores_.For3);
+    settingsText_ = settingsTextFromFile(*bytes);
+    const std::optional<std::string> recorded = recordedDataFolder(settingsText_);
     if (!recorded) {
         return;
     }
@@ -103,7 +102,7 @@ void DataFolder::choose() {
         return;
     }
     showTree(QDir::fromNativeSeparators(chosen));
-    stores_.For3 = withDataFolder(stores_.For3, folder, QDir::separator().toLatin1());
+    settingsText_ = withDataFolder(settingsText_, folder, QDir::separator().toLatin1());
     writeSettingsFile();
 }
 
@@ -115,7 +114,7 @@ void DataFolder::showTree(const QString& folder) {
 void DataFolder::writeSettingsFile() {
     // Whole or not at all: an emptied file would forget the data folder at the next start.
     if (const std::optional<QString> failure =
-            writeFileAtomically(settingsFile(), settingsFileBytes(stores_.For3), baseFolder_)) {
+            writeFileAtomically(settingsFile(), settingsFileBytes(settingsText_), baseFolder_)) {
         reportError(dialogParent_, *failure);
     }
 }

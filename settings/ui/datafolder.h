@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -13,7 +14,6 @@ namespace vestora {
 
 class FolderTree;
 class StatusLine;
-struct TextStores;
 
 class DataFolder : public QObject {
     Q_OBJECT
@@ -23,16 +23,15 @@ public:
     using FolderBrowser =
         std::function<QString(QWidget* parent, const QString& title, const QString& startFolder)>;
 
-    // Works on the settings text For3 and the tree; setting.ini lies in baseFolder (which
-    // ends in a separator). Why the tree stays hidden at start, and what else needs no
-    // answer, goes to status; reports go to dialogParent, which owns it.
-    DataFolder(TextStores& stores, FolderTree& tree, StatusLine& status, QString baseFolder,
-               QWidget* dialogParent);
+    // Works on the tree; setting.ini lies in baseFolder (which ends in a separator). Why
+    // the tree stays hidden at start, and what else needs no answer, goes to status;
+    // reports go to dialogParent, which owns it.
+    DataFolder(FolderTree& tree, StatusLine& status, QString baseFolder, QWidget* dialogParent);
 
     // Replaces Qt's folder browser, so that tests can answer it.
     void setFolderBrowser(FolderBrowser browser);
 
-    // The start-up step: reads setting.ini into For3 and, unless it records
+    // The start-up step: reads setting.ini and, unless it records
     // no data folder, roots the tree there and shows it. A missing file leaves the tree
     // hidden, without a message; one that cannot be read (a pipe, device or folder in its
     // place, one larger than kSettingsFileMaxBytes, a read error) leaves it hidden and the
@@ -42,10 +41,10 @@ public:
     void restore();
 
     // "Open GDB": the browser starts in the data folder (or where the missing one was); a
-    // chosen folder whose name ends in "GDB" or "gdb" becomes the tree's root and the entry
-    // of For3, and setting.ini is rewritten; anything else changes nothing. When setting.ini
-    // cannot be written the user is told, and the tree keeps the folder. A folder whose path
-    // the 8-bit setting.ini cannot hold without loss is refused with a message and changes
+    // chosen folder whose name ends in "GDB" or "gdb" becomes the tree's root and the
+    // settings text's entry, and setting.ini is rewritten; anything else changes nothing. When
+    // setting.ini cannot be written the user is told, and the tree keeps the folder. A folder whose
+    // path the 8-bit setting.ini cannot hold without loss is refused with a message and changes
     // nothing.
     void choose();
 
@@ -55,7 +54,8 @@ private:
     void showTree(const QString& folder);
     void writeSettingsFile();
 
-    TextStores& stores_;
+    // The settings text (For3): setting.ini as read, with the data folder chosen since.
+    std::string settingsText_;
     FolderTree& tree_;
     StatusLine& status_;
     QString baseFolder_;

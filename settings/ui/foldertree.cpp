@@ -49,7 +49,7 @@ FolderTree::FolderTree(QWidget* parent) : QTreeView(parent) {
 }
 
 void FolderTree::currentFolderChanged(const QModelIndex& current) {
-    if (!current.isValid()) {
+    if (!current.isValid() || showing_) {
         return;
     }
     if (userInput_ > 0) {
@@ -148,6 +148,21 @@ void FolderTree::selectFolder(const QString& path) {
         scrollTo(index);
         setCurrentIndex(index);
     }
+}
+
+void FolderTree::showFolder(const QString& path) {
+    if (!model_) {
+        return;
+    }
+    showing_ = true;
+    const QModelIndex index = path.isEmpty() ? QModelIndex() : model_->index(path);
+    if (index.isValid()) {
+        scrollTo(index);
+        setCurrentIndex(index);
+    } else {
+        selectionModel()->clear();
+    }
+    showing_ = false;
 }
 
 } // namespace vestora

@@ -24,6 +24,9 @@ public:
 
     // Selects path as a click on it would, raising folderSelected when the selection changes.
     void selectFolder(const QString& path);
+    // Shows path selected (nothing for an empty path) without raising folderSelected: the
+    // folder the user's choice went back to.
+    void showFolder(const QString& path);
 
     // Scrolls so that index's row and, sideways, its name and branch arrow are in view.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -55,6 +58,7 @@ private:
     int userInput_ = 0;
     // How many times the user has chosen a folder.
     unsigned userChoices_ = 0;
+    bool showing_ = false; // while showFolder moves the selection
 };
 
 } // namespace vestora

@@ -1,0 +1,57 @@
+#include "kitconfig/ui/kitclipboard.h"
+
+#include "kitconfig/configtext.h"
+#include "kitconfig/ui/kitdocument.h"
+#include "shell/eightbit.h"
+#include "shell/errorreporter.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace vestora {
+namespace {
+
+QString linesIgnored(std::size_t count) {
+    return count == 1 ? QStringLiteral("1 line ignored")
+                      : QStringLiteral("%1 lines ignored").arg(static_cast<qulonglong>(count));
+}
+
+} // namespace
+
+void copyKitValues(KitDocument& document) {
+    QGuiApplication::clipboard()->setText(fromEightBit(kitValuesText(document.values())));
+    document.say(QStringLiteral("the %1 values copied").arg(kKitFieldCount));
+}
+
+void pasteKitValues(KitDocument& document, QWidget* dialogParent) {
+    const QString text = QGuiApplication::clipboard()->text();
+    // Counted before converting: a clipboard of many megabytes is not copied twice.
+    if (static_cast<std::size_t>(text.size()) > kKitFileMaxBytes) {
+        reportError(dialogParent,
+                    QStringLiteral("Nothing was pasted: the clipboard holds %1 characters of "
+                                   "text, more than the %2 bytes a kit file may have.")
+                        .arg(text.size())
+                        .arg(kKitFileMaxBytes));
+        return;
+    }
+    const std::string bytes = toEightBit(text);
+    if (bytes.size() > kKitFileMaxBytes) {
+        reportError(dialogParent,
+                    QStringLiteral("Nothing was pasted: the clipboard's text is %1 bytes, more "
+                                   "than the %2 bytes a kit file may have.")
+                        .arg(bytes.size())
+                        .arg(kKitFileMaxBytes));
+        return;
+    }
+    const PastedValues pasted = pastedValues(bytes, document.values());
+    document.editMany(pasted.texts, pasted.set, QStringLiteral("Paste Kit Values"));
+    const auto set = static_cast<qulonglong>(pasted.set.count());
+    document.say(
+        set == 0 ? QStringLiteral("pasted no setting; %1").arg(linesIgnored(pasted.ignoredLines))
+                 : QStringLiteral("pasted %1 of %2 settings; %3")
+                       .arg(set)
+                       .arg(kKitFieldCount)
+                       .arg(linesIgnored(pasted.ignoredLines)));
+}
+
+} // namespace vestora
