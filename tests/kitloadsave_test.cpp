@@ -10,6 +10,7 @@
 #include "settings/ui/foldertree.h"
 #include "shell/eightbit.h"
 #include "shell/statusline.h"
+#include "tests/kitwindow.h"
 #include "tests/qtsupport.h"
 
 #include <QAction>
@@ -37,104 +38,9 @@ namespace vestora {
 namespace {
 
 using test::fileBytes;
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-// A kit file with all 25 values, lines in an order of its own, LF line ends and a note.
-const QByteArray kKitFile = "# home kit; collar colour from the away kit\n"
-                            "tightness = 3\ntight = 1\n"
-                            "shirt.model = 203\nshort.model = 10\ncollar = 75\n"
-                            "short.number.x = 1\nshort.number.y = 2\nshort.number.size = 3\n"
-                            "back.number.y = 4\nback.number.size = 5\nback.number.style = 6\n"
-                            "front.number.x = 7\nfront.number.y = 8\nname.y = 9\n"
-                            "name.size = 10\nname.style = 11\nname.layout = 12\n"
-                            "icon.type = 13\nshirt.color1 = 111111\nshirt.color2 = 222222\n"
-                            "shirt.color3 = 333333\nshort.color = 444444\n"
-                            "socks.color = 555555\nteam.color1 = 00ff00\nteam.color2 = 777777\n";
-
-// Waits until the tree's model shows folder as a row of its parent. The model lists folders
-// on a thread of its own; a listing taken just before a kit folder was made and arriving
-// after that folder was selected drops the selection. Once a listing that holds the folder
-// has arrived, no older one can follow it.
-void waitUntilListed(const FolderTree& tree, const QString& folder) {
-    auto* model = qobject_cast<QFileSystemModel*>(tree.model());
-    const QFileInfo info(folder);
-    const auto listed = [&] {
-        const QModelIndex parent = model->index(info.path());
-        // A folder deeper than the tree has shown is listed only when asked for.
-        if (model->canFetchMore(parent)) {
-            model->fetchMore(parent);
-        }
-        for (int row = 0; row < model->rowCount(parent); ++row) {
-            if (model->fileName(model->index(row, 0, parent)) == info.fileName()) {
-                return true;
-            }
-        }
-        return false;
-    };
-    ASSERT_TRUE(QTest::qWaitFor(listed, 10000)) << folder.toStdString();
-}
-
-class KitWindow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(base_.isValid() && data_.isValid());
-        ASSERT_TRUE(QDir(base_.path()).mkpath(QStringLiteral("Temp")));
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(VESTORA_SOURCE_DIR "/Temp/config.txt"), templatePath()));
-        ASSERT_TRUE(QDir(data_.path()).mkpath(QStringLiteral("UniGDB")));
-        window_ = std::make_unique<Form1>(base_.path());
-        window_->folderTree().setRootFolder(gdb());
-        loads_ = std::make_unique<QSignalSpy>(window_->findChild<KitLoader*>(), &KitLoader::loaded);
-    }
-
-    QString templatePath() const { return base_.filePath(QStringLiteral("Temp/config.txt")); }
-    QString gdb() const { return data_.filePath(QStringLiteral("UniGDB")); }
-
-    // Creates a kit folder; with bytes, also its config.txt.
-    QString makeKit(const QString& name, const std::optional<QByteArray>& bytes) {
-        QString folder = gdb() + QLatin1Char('/') + name;
-        EXPECT_TRUE(QDir().mkpath(folder));
-        if (bytes) {
-            writeBytes(folder + QStringLiteral("/config.txt"), *bytes);
-        }
-        return folder;
-    }
-
-    // Selects folder and waits until its kit is loaded.
-    void select(const QString& folder) {
-        waitUntilListed(window_->folderTree(), folder);
-        window_->folderTree().selectFolder(folder);
-        ASSERT_EQ(window_->folderTree().selectedFolder(), folder);
-        waitForLoad();
-    }
-    // Waits until the kit the user just chose is loaded: it is read beside the window, after
-    // any question about the kit it replaces.
-    void waitForLoad() {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return loads_->count() > loadsSeen_; }, 20000));
-        loadsSeen_ = loads_->count();
-    }
-    void save() { window_->findChild<QPushButton*>(QStringLiteral("PushButton1"))->click(); }
-    [[nodiscard]] QString status() const { return window_->statusLine().message(); }
-    QComboBox* list(const char* name) const {
-        return window_->findChild<QComboBox*>(QString::fromLatin1(name));
-    }
-    QLineEdit* box(const char* name) const {
-        return window_->findChild<QLineEdit*>(QString::fromLatin1(name));
-    }
-
-    QTemporaryDir base_;
-    QTemporaryDir data_;
-    test::CapturedErrors errors_;
-    test::AnsweredQuestions questions_;
-    std::unique_ptr<Form1> window_;
-    std::unique_ptr<QSignalSpy> loads_;
-    qsizetype loadsSeen_ = 0;
-};
+using test::KitWindow;
+using test::kKitFile;
+using test::writeBytes;
 
 TEST_F(KitWindow, SelectEditAndSaveWritesTheEditorsThroughTheTemplate) {
     const QString kit = makeKit(QStringLiteral("kit1"), kKitFile);

@@ -106,7 +106,8 @@ void KitDocument::edit(std::size_t field, const std::string& text, Edit how) {
 void KitDocument::editMany(const EditorTexts& texts, const FieldSet& fields, const QString& text) {
     std::vector<Change> changes;
     for (std::size_t i = 0; i < kKitFieldCount; ++i) {
-        if (fields[i] && texts[i] != values_[i]) {
+        // A field set to the value it shows is chosen all the same: a save writes it.
+        if (fields[i] && (texts[i] != values_[i] || !changed_[i])) {
             changes.push_back({i, values_[i], texts[i], changed_[i]});
         }
     }

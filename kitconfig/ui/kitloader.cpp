@@ -40,12 +40,11 @@ void KitLoader::load(const QString& folder) {
         loading_ = true;
         emit loadingChanged(true);
     }
-    FolderRead start{
-        .number = number,
-        .folder = folder,
-        .configuration = lastConfiguration_,
-        .startTexts = document_.values(),
-    };
+    FolderRead start;
+    start.number = number;
+    start.folder = folder;
+    start.configuration = lastConfiguration_;
+    start.startTexts = document_.values();
     const bool started = reads_.run(
         [read = start]() mutable {
             readFolder(read);
