@@ -1,10 +1,10 @@
 #include "shell/atomicwrite.h"
 
+#include "shell/savetemporaries.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstddef>
@@ -31,9 +31,6 @@ using SystemError = int;
 // Large texts are written in pieces a single write call can take on every system.
 constexpr std::size_t kLargestWrite = std::size_t{1} << 30;
 
-const QString kTemporaryTag = QStringLiteral(".vestora-");
-constexpr int kTemporarySuffixLength = 6;
-
 #ifdef Q_OS_WIN
 constexpr Qt::CaseSensitivity kPathCase = Qt::CaseInsensitive;
 #else
@@ -54,37 +51,6 @@ QString reasonFor(SystemError error) {
     return full ? QStringLiteral("the disk is full (%1)").arg(system) : system;
 }
 
-// A fresh name beside target: ".config.txt.vestora-" and six letters or digits.
-QString temporaryPath(const QFileInfo& target) {
-    static constexpr char kCharacters[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString name = QLatin1Char('.') + target.fileName() + kTemporaryTag;
-    for (int i = 0; i < kTemporarySuffixLength; ++i) {
-        name += QLatin1Char(kCharacters[QRandomGenerator::global()->bounded(
-            static_cast<int>(sizeof kCharacters - 1))]);
-    }
-    return target.absoluteDir().filePath(name);
-}
-
-bool isTemporaryOf(const QFileInfo& target, const QString& name) {
-    static const QRegularExpression suffix(
-        QStringLiteral("^[A-Za-z0-9]{%1}$").arg(kTemporarySuffixLength));
-    const QString prefix = QLatin1Char('.') + target.fileName() + kTemporaryTag;
-    return name.startsWith(prefix, kPathCase) && suffix.match(name.mid(prefix.size())).hasMatch();
-}
-
-// A save killed between creating its temporary file and renaming it leaves the file behind.
-void removeStaleTemporaries(const QFileInfo& target) {
-    const QDir folder = target.absoluteDir();
-    for (const QString& name :
-         folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot)) {
-        if (isTemporaryOf(target, name)) {
-            // Left behind, it costs nothing but clutter; the save itself has succeeded.
-            QFile::remove(folder.filePath(name));
-        }
-    }
-}
-
 #ifdef Q_OS_WIN
 
 // What stands at path when it is not a regular file, for the refusal; empty otherwise.
@@ -101,7 +67,7 @@ SystemError replaceWith(const QFileInfo& target, std::string_view bytes) {
     std::wstring temporary;
     HANDLE file = INVALID_HANDLE_VALUE;
     for (int attempt = 0; file == INVALID_HANDLE_VALUE; ++attempt) {
-        temporary = native(temporaryPath(target)).toStdWString();
+        temporary = native(temporaryPathFor(target)).toStdWString();
         file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE &&
@@ -188,7 +154,7 @@ SystemError replaceWith(const QFileInfo& target, std::string_view bytes) {
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
-        temporary = QFile::encodeName(temporaryPath(target));
+        temporary = QFile::encodeName(temporaryPathFor(target));
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && (errno != EEXIST || attempt == 100)) {
             return errno;

@@ -10,9 +10,9 @@
 namespace vestora {
 
 // Replaces the file at path with bytes. The text goes to a temporary file of the editor's own
-// naming (".<name>.vestora-" and six letters or digits) beside the file; every write, the sync
-// to disk and the close are checked, and only then is it renamed over the file. Returns
-// nothing on success. On any failure the temporary file is removed, the old file keeps every
+// naming (".<name>.vestora-", the process id, "-" and six letters or digits) beside the file;
+// every write, the sync to disk and the close are checked, and only then is it renamed over
+// the file. Returns nothing on success. On any failure the temporary file is removed, the old file keeps every
 // byte, and the result is the message to show: "Could not save <path>: <reason>", with the
 // system's reason ("the disk is full" when it is).
 //
@@ -21,7 +21,8 @@ namespace vestora {
 // elsewhere, a folder, a device, a FIFO or a socket is refused unopened. On Unix, where a
 // rename replaces a read-only file, a file its owner made read-only is refused as well. After
 // a successful save, temporary files of this naming left beside the file by an earlier save
-// that was killed are removed.
+// that was killed are removed; those of a process still running (another editor saving the
+// same file) stay.
 [[nodiscard]] std::optional<QString>
 writeFileAtomically(const QString& path, std::string_view bytes, const QString& linkFolder);
 

@@ -15,10 +15,13 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -195,6 +198,61 @@ TEST_F(AtomicWriteTest, OnlyTheFilesOwnLeftoverTemporariesGoAndOnlyAfterASuccess
     }
     EXPECT_EQ(entries(folder), after);
     EXPECT_EQ(fileBytes(path), kNewBytes);
+}
+
+TEST_F(AtomicWriteTest, LeftoverOfAnEndedProcessGoesAndOneOfARunningProcessStays) {
+    const SavedFile& file = kSavedFiles[0];
+    make(file, kOldBytes);
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0) << std::strerror(errno);
+    if (ended == 0) {
+        std::_Exit(0);
+    }
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const QString folder = folderOf(file);
+    const auto leftoverOf = [&folder](pid_t process) {
+        return folder + QStringLiteral("/.config.txt.vestora-") + QString::number(process) +
+               QStringLiteral("-Ab12Cd");
+    };
+    writeBytes(leftoverOf(ended), "killed during a save");
+    writeBytes(leftoverOf(::getppid()), "in flight");
+
+    EXPECT_EQ(save(file, kNewBytes), std::nullopt);
+
+    EXPECT_FALSE(QFileInfo::exists(leftoverOf(ended)));
+    EXPECT_TRUE(QFileInfo::exists(leftoverOf(::getppid())));
+}
+
+// Two editors saving one kit file at once, each sync slowed as on a busy disk: the clean-up
+// after one editor's save must leave the other's temporary file, in flight, alone.
+TEST_F(AtomicWriteTest, TwoWritersSavingOneFileInALoopNeverFailEachOther) {
+    const SavedFile& file = kSavedFiles[0];
+    const QString path = make(file, kOldBytes);
+    constexpr int kRounds = 150;
+    const InjectedFault slowed("fsync", "pause", folderOf(file));
+    pid_t writers[2] = {};
+    for (pid_t& writer : writers) {
+        writer = ::fork();
+        ASSERT_GE(writer, 0) << std::strerror(errno);
+        if (writer == 0) {
+            int failures = 0;
+            for (int round = 0; round < kRounds; ++round) {
+                if (const std::optional<QString> message = save(file, kNewBytes);
+                    message && failures++ == 0) {
+                    std::fprintf(stderr, "%s\n", qPrintable(*message));
+                }
+            }
+            std::_Exit(std::min(failures, 255));
+        }
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "saves failed of " << kRounds;
+    }
+    EXPECT_EQ(fileBytes(path), kNewBytes);
+    EXPECT_EQ(entries(folderOf(file)), QStringList{QStringLiteral("config.txt")});
 }
 
 TEST_F(AtomicWriteTest, NewFileKeepsTheOldFilesPermissions) {
