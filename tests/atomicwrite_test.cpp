@@ -126,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SaveEachFile, ::testing::ValuesIn(kSavedFiles),
 class DiskFaultSave : public AtomicWriteTest,
                       public ::testing::WithParamInterface<std::tuple<SavedFile, DiskFault>> {};
 
+// The old file whole, or after the rename the new one.
 TEST_P(DiskFaultSave, KeepsTheOldFileWholeRemovesTheTemporaryAndNamesTheFile) {
     const auto& [file, fault] = GetParam();
     const QString path = make(file, kOldBytes);
@@ -135,7 +136,7 @@ TEST_P(DiskFaultSave, KeepsTheOldFileWholeRemovesTheTemporaryAndNamesTheFile) {
         message = save(file, kNewBytes);
     }
     EXPECT_EQ(message, failureOf(path, QLatin1String(fault.reason)));
-    EXPECT_EQ(fileBytes(path), kOldBytes);
+    EXPECT_EQ(fileBytes(path), fault.newFileInPlace ? kNewBytes : kOldBytes);
     EXPECT_EQ(entries(folderOf(file)), QStringList{QLatin1String(file.fileName)});
 
     EXPECT_EQ(save(file, kNewBytes), std::nullopt) << "once the disk works again";
@@ -273,6 +274,69 @@ TEST_F(AtomicWriteTest, NewFileKeepsTheOldFilesPermissions) {
         EXPECT_EQ(status.st_mode & 07777, c.mode);
     }
 }
+
+// Who owns the kit file and who saves it; ordinary users save in a child process.
+struct Ownership {
+    const char* name;
+    uid_t owner;
+    uid_t saver;
+    // The owner after the save, and whether the save says it changed.
+    uid_t ownerAfter;
+    bool noticed;
+};
+
+void PrintTo(const Ownership& ownership, std::ostream* out) {
+    *out << ownership.name;
+}
+
+constexpr uid_t kRoot = 0;
+constexpr uid_t kNobody = 65534;
+
+const Ownership kOwnerships[] = {
+    {"RootSavingAnotherUsersFileKeepsTheOwner", kNobody, kRoot, kNobody, false},
+    {"UserSavingOwnFileSaysNothing", kNobody, kNobody, kNobody, false},
+    {"UserSavingRootsWritableFileSaysItIsNowTheUsers", kRoot, kNobody, kNobody, true},
+};
+
+class SaveOwnedFile : public AtomicWriteTest, public ::testing::WithParamInterface<Ownership> {};
+
+TEST_P(SaveOwnedFile, KeepsOwnerAndGroupWhereItMayAndSaysWhenItCannot) {
+    const Ownership& ownership = GetParam();
+    const SavedFile& file = kSavedFiles[0];
+    const QString path = make(file, kOldBytes);
+    const QByteArray name = QFile::encodeName(path);
+    // Anyone may make files in the folder and write the file, so only owners differ.
+    for (const QString& folder :
+         {root(), QFileInfo(linkFolderOf(file)).path(), linkFolderOf(file), folderOf(file)}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    }
+    ASSERT_EQ(::chown(name.constData(), ownership.owner, ownership.owner), 0);
+    ASSERT_EQ(::chmod(name.constData(), 0666), 0);
+    EXPECT_EXIT(
+        {
+            if (ownership.saver != kRoot &&
+                (::setgid(ownership.saver) != 0 || ::setuid(ownership.saver) != 0)) {
+                std::_Exit(2);
+            }
+            const FileSaveResult result =
+                saveFileAtomically(path, view(kNewBytes), linkFolderOf(file));
+            const QString notice =
+                QStringLiteral("Saved ") + path + QStringLiteral(", but it now belongs to ");
+            std::fprintf(stderr, "%s\n", qPrintable(result.notice));
+            std::_Exit(
+                !result.failure && result.notice.startsWith(notice) == ownership.noticed ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    struct stat status {};
+    ASSERT_EQ(::stat(name.constData(), &status), 0);
+    EXPECT_EQ(status.st_uid, ownership.ownerAfter);
+    EXPECT_EQ(status.st_gid, ownership.ownerAfter);
+    EXPECT_EQ(status.st_mode & 07777, 0666u);
+    EXPECT_EQ(fileBytes(path), kNewBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, SaveOwnedFile, ::testing::ValuesIn(kOwnerships),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Root writes over any file, so the check runs as an ordinary user, in a child process.
 TEST_F(AtomicWriteTest, FileItsOwnerMadeReadOnlyIsRefused) {

@@ -4,8 +4,9 @@
 // It is set by environment variables, read at every call, so a test can change them between
 // saves:
 //   VESTORA_FAULT_FOLDER  absolute folder whose files fail; unset, nothing fails
-//   VESTORA_FAULT_CALL    write, fsync (also fdatasync), close, or rename (also renameat and
-//                         renameat2)
+//   VESTORA_FAULT_CALL    write, fsync (also fdatasync), close, rename (also renameat and
+//                         renameat2), or dirsync: fsync of the folder itself or a folder
+//                         under it, as a save makes after its rename
 //   VESTORA_FAULT_ERROR   ENOSPC, EDQUOT, EIO or EROFS as errno; kill, to kill the
 //                         process at that call, before it happens; or pause, to make the
 //                         call wait a few milliseconds, as a busy disk does, and then happen
@@ -14,6 +15,7 @@
 // A close that fails has closed the descriptor, as a real one does.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -100,6 +102,16 @@ int fail() {
     return -1;
 }
 
+bool folderSyncFails(int fd) {
+    struct stat status {};
+    if (!armed("dirsync") || fstat(fd, &status) != 0 || !S_ISDIR(status.st_mode)) {
+        return false;
+    }
+    const std::string path = pathOf(fd);
+    const char* folder = std::getenv("VESTORA_FAULT_FOLDER");
+    return underFolder(path) || (folder != nullptr && *folder != '\0' && path == folder);
+}
+
 bool renameFails(int oldFolder, const char* oldPath, int newFolder, const char* newPath) {
     return armed("rename") &&
            (underFolder(absolute(oldFolder, oldPath)) ||
@@ -140,7 +152,8 @@ extern "C" {
 
 [[gnu::visibility("default")]] int fsync(int fd) {
     static auto* const real = following<int(int)>("fsync");
-    return armed("fsync") && underFolder(pathOf(fd)) && !pausedOnly() ? fail() : real(fd);
+    const bool fails = (armed("fsync") && underFolder(pathOf(fd))) || folderSyncFails(fd);
+    return fails && !pausedOnly() ? fail() : real(fd);
 }
 
 [[gnu::visibility("default")]] int fdatasync(int fd) {
