@@ -21,6 +21,11 @@ namespace {
 const QString kTemporaryTag = QStringLiteral(".vestora-");
 constexpr int kRandomLength = 6;
 
+// Removing a file costs tens of microseconds, so a folder holding a hundred thousand leftovers
+// (a save killed over and over, or a hostile folder) would hold a save for seconds; each save
+// removes this many at most, and the rest go with the saves after it.
+constexpr int kMostRemovedPerSave = 100;
+
 #ifdef Q_OS_WIN
 constexpr Qt::CaseSensitivity kPathCase = Qt::CaseInsensitive;
 
@@ -79,7 +84,8 @@ void removeStaleTemporaries(const QFileInfo& target) {
     // Names only: a folder of many files is listed without looking at each one.
     QDirIterator names(target.absolutePath(),
                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (names.hasNext()) {
+    int removed = 0;
+    while (removed < kMostRemovedPerSave && names.hasNext()) {
         const QString path = names.next();
         const QString name = names.fileName();
         if (!name.startsWith(prefix, kPathCase)) {
@@ -94,6 +100,7 @@ void removeStaleTemporaries(const QFileInfo& target) {
         if (leftover.isFile() && !leftover.isSymLink()) {
             // Left behind, it costs nothing but clutter; the save itself has succeeded.
             QFile::remove(path);
+            ++removed;
         }
     }
 }

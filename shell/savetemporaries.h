@@ -13,7 +13,8 @@ namespace vestora {
 
 // Removes the temporary files of target that a save killed before its rename left behind:
 // those whose process has ended, and those of the older naming without a process id. A file
-// whose process still runs may be another editor's save in flight and stays.
+// whose process still runs may be another editor's save in flight and stays. At most 100 go
+// each call, so that a folder full of them never holds up a save for long.
 void removeStaleTemporaries(const QFileInfo& target);
 
 } // namespace vestora
