@@ -1,6 +1,7 @@
 // vestora-check DATAFOLDER [--csv] [--quiet]: every kit folder's findings, one line each
 // ("kit/path:line: kind: detail") or as CSV, with a summary on stderr. Exits 0 without
 // findings, 1 with findings, 2 on a usage or I/O error.
+#include "check/csvfield.h"
 #include "kitconfig/datafoldercheck.h"
 
 #ifdef _WIN32
@@ -75,20 +76,6 @@ std::string printable(std::string_view text) {
         }
     }
     return out;
-}
-
-std::string csvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        return std::string(text);
-    }
-    std::string quoted("\"");
-    for (const char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + '"';
 }
 
 void printFinding(const KitFolderFindings& kit, const Finding& finding, bool csv) {

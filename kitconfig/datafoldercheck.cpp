@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -46,11 +47,47 @@ Finding folderFinding(FindingKind kind, std::string_view name, std::string detai
     return {kind, 0, {}, std::string(name), {}, std::move(detail)};
 }
 
-// The findings of the kit file config.txt of type type in folder.
-std::vector<Finding> kitFileFindings(OpenFolder& folder, EntryType type,
+// A path from the text OpenFolder takes.
+std::filesystem::path pathOfText(const std::string& text) {
+#ifdef _WIN32
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+#else
+    return text;
+#endif
+}
+
+// Whether path is folder or lies inside it; both are canonical.
+bool isInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    return std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first ==
+           folder.end();
+}
+
+// The finding for a config.txt link in the folder at folderPath that leads out of the data
+// folder root (canonical), whose file is then never opened; nothing when it stays inside.
+std::optional<Finding> linkLeadingOutside(const std::string& folderPath,
+                                          const std::filesystem::path& root) {
+    const std::filesystem::path link = pathOfText(folderPath) / kKitFile;
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::canonical(link, error);
+    if (error || isInside(target, root)) {
+        // A link to nothing is told by the look behind it.
+        return std::nullopt;
+    }
+    return folderFinding(FindingKind::LinkOutside, kKitFile,
+                         "config.txt is a symbolic link to " + folderPathText(target) +
+                             ", outside the data folder: it is not read");
+}
+
+// The findings of the kit file config.txt of type type in folder, the folder at folderPath in
+// the data folder root (canonical).
+std::vector<Finding> kitFileFindings(OpenFolder& folder, const std::string& folderPath,
+                                     const std::filesystem::path& root, EntryType type,
                                      const DataFolderCheckOptions& options, std::string& bytes) {
     const std::string name(kKitFile);
     if (type == EntryType::Link) {
+        if (std::optional<Finding> outside = linkLeadingOutside(folderPath, root)) {
+            return {std::move(*outside)};
+        }
         std::string reason;
         if (!folder.typeBehindLink(name, type, reason)) {
             return {folderFinding(FindingKind::Unreadable, name,
@@ -96,9 +133,10 @@ struct FolderResult {
     bool subfoldersHandedOut = false;    // the reader handed them to the readers
 };
 
-// Lists one folder and, when it holds a kit file, reads and checks it.
-FolderResult examine(const FolderJob& job, const DataFolderCheckOptions& options,
-                     std::string& bytes) {
+// Lists one folder of the data folder root (canonical) and, when it holds a kit file, reads
+// and checks it.
+FolderResult examine(const FolderJob& job, const std::filesystem::path& root,
+                     const DataFolderCheckOptions& options, std::string& bytes) {
     FolderResult result;
     OpenFolder folder(job.path, job.followLink);
     if (!folder.error().empty()) {
@@ -123,11 +161,22 @@ FolderResult examine(const FolderJob& job, const DataFolderCheckOptions& options
         return result;
     }
     std::sort(result.subfolders.begin(), result.subfolders.end());
+    std::sort(kitFileLikeNames.begin(), kitFileLikeNames.end());
     if (kitEntry) {
         result.holdsKitFile = true;
-        result.findings = kitFileFindings(folder, *kitEntry, options, bytes);
+        if (const auto twin = kitFileNameCaseVariant(kitFileLikeNames)) {
+            result.findings.push_back(folderFinding(
+                FindingKind::KitFileTwin, *twin,
+                "config.txt has a twin named " + *twin +
+                    " here; the editor reads and saves config.txt, but the game on Windows may "
+                    "read " +
+                    *twin + " instead"));
+        }
+        std::vector<Finding> ofKitFile =
+            kitFileFindings(folder, job.path, root, *kitEntry, options, bytes);
+        result.findings.insert(result.findings.end(), std::make_move_iterator(ofKitFile.begin()),
+                               std::make_move_iterator(ofKitFile.end()));
     } else {
-        std::sort(kitFileLikeNames.begin(), kitFileLikeNames.end());
         if (const auto variant = kitFileNameCaseVariant(kitFileLikeNames)) {
             result.holdsKitFile = true;
             result.findings = {folderFinding(
@@ -170,6 +219,10 @@ public:
 
     DataFolderCheckSummary run(const std::filesystem::path& dataFolder) {
         const std::string path = folderPathText(dataFolder);
+        std::error_code error;
+        // Set before the first folder is handed out; the readers only read it. A data folder
+        // that cannot be resolved is not listed either, and says why.
+        root_ = std::filesystem::canonical(dataFolder, error);
         issue({{}, path, true});
         const FolderResult root = take({});
         if (!root.error.empty()) {
@@ -287,7 +340,7 @@ private:
             FolderResult result;
             if (!cancelled()) {
                 try {
-                    result = examine(job, options_, bytes);
+                    result = examine(job, root_, options_, bytes);
                 } catch (const std::exception& error) {
                     result.error = error.what();
                 }
@@ -324,6 +377,8 @@ private:
     const std::function<void(const KitFolderFindings&)>& onKitFolder_;
     const std::atomic<bool>& cancel_;
     const DataFolderCheckOptions options_;
+    // The data folder with every link resolved, which kit file links must not leave.
+    std::filesystem::path root_;
     DataFolderCheckSummary summary_;
 
     std::mutex mutex_;

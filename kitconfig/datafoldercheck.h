@@ -51,7 +51,10 @@ struct DataFolderCheckSummary {
 // lost its kit file, told apart from the data folder's other leaf folders (faces, balls)
 // that hold no kits. A folder that cannot be listed is reported (Unreadable) whatever it is.
 // Symbolic links to folders are not followed, so the walk stays inside the data folder
-// and cannot run in circles; a config.txt that is a link is followed, as the loader does.
+// and cannot run in circles; a config.txt that is a link is followed, as the loader does,
+// but only while it leads to somewhere inside the data folder: a link leading out of it is a
+// finding (LinkOutside), and nothing there is opened. A kit folder holding config.txt and a
+// case variant of it (CONFIG.TXT) has a KitFileTwin finding beside the kit file's own.
 // Nothing but a regular file is ever opened (a FIFO or device named config.txt is a
 // finding), and no kit file is read beyond options.kitFileLimit.
 //

@@ -15,6 +15,8 @@ enum class FindingKind {
     // Of a kit folder (see datafoldercheck.h):
     NoKitFile,       // no config.txt
     KitFileNameCase, // CONFIG.TXT or another case of the name, which the editor does not read
+    KitFileTwin,     // config.txt beside CONFIG.TXT, which the game on Windows may read instead
+    LinkOutside,     // config.txt is a link leading out of the data folder: never read
     NotRegularFile,  // config.txt is a folder, a FIFO, a device...: never opened
     Unreadable,      // config.txt or the folder could not be read: the system's reason
     TooLarge,        // config.txt is larger than a kit file can sensibly be: not read
@@ -28,7 +30,7 @@ enum class FindingKind {
     UnknownLine,    // a line the editor does not know; a save keeps it
 };
 
-inline constexpr std::size_t kFindingKindCount = 12;
+inline constexpr std::size_t kFindingKindCount = 14;
 
 // Short lower-case names, as the command line prints them: "missing key", "key given twice".
 [[nodiscard]] std::string_view findingKindName(FindingKind kind);
@@ -41,7 +43,7 @@ struct Finding {
     // The field's key; empty when the finding is about no field.
     std::string key;
     // The line as in the file, without its line end; for folder findings the name the
-    // finding is about (for KitFileNameCase the file's name).
+    // finding is about (for KitFileNameCase and KitFileTwin the variant's name).
     std::string fileText;
     // What the editor shows for the field after loading: the text (a list's entry, a
     // colour box's text), "(no selection)", "(empty)", or "(previous kit's value)" when it

@@ -1,10 +1,10 @@
 #include "shell/atomicwrite.h"
 
+#include "shell/savetemporaries.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstddef>
@@ -14,6 +14,8 @@
 #else
 #include <cerrno>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -30,9 +32,6 @@ using SystemError = int;
 
 // Large texts are written in pieces a single write call can take on every system.
 constexpr std::size_t kLargestWrite = std::size_t{1} << 30;
-
-const QString kTemporaryTag = QStringLiteral(".vestora-");
-constexpr int kTemporarySuffixLength = 6;
 
 #ifdef Q_OS_WIN
 constexpr Qt::CaseSensitivity kPathCase = Qt::CaseInsensitive;
@@ -54,37 +53,6 @@ QString reasonFor(SystemError error) {
     return full ? QStringLiteral("the disk is full (%1)").arg(system) : system;
 }
 
-// A fresh name beside target: ".config.txt.vestora-" and six letters or digits.
-QString temporaryPath(const QFileInfo& target) {
-    static constexpr char kCharacters[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString name = QLatin1Char('.') + target.fileName() + kTemporaryTag;
-    for (int i = 0; i < kTemporarySuffixLength; ++i) {
-        name += QLatin1Char(kCharacters[QRandomGenerator::global()->bounded(
-            static_cast<int>(sizeof kCharacters - 1))]);
-    }
-    return target.absoluteDir().filePath(name);
-}
-
-bool isTemporaryOf(const QFileInfo& target, const QString& name) {
-    static const QRegularExpression suffix(
-        QStringLiteral("^[A-Za-z0-9]{%1}$").arg(kTemporarySuffixLength));
-    const QString prefix = QLatin1Char('.') + target.fileName() + kTemporaryTag;
-    return name.startsWith(prefix, kPathCase) && suffix.match(name.mid(prefix.size())).hasMatch();
-}
-
-// A save killed between creating its temporary file and renaming it leaves the file behind.
-void removeStaleTemporaries(const QFileInfo& target) {
-    const QDir folder = target.absoluteDir();
-    for (const QString& name :
-         folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot)) {
-        if (isTemporaryOf(target, name)) {
-            // Left behind, it costs nothing but clutter; the save itself has succeeded.
-            QFile::remove(folder.filePath(name));
-        }
-    }
-}
-
 #ifdef Q_OS_WIN
 
 // What stands at path when it is not a regular file, for the refusal; empty otherwise.
@@ -96,12 +64,14 @@ QString nonRegularKind(const QString& path) {
     return info.isDir() ? QStringLiteral("a folder") : QStringLiteral("not a regular file");
 }
 
-SystemError replaceWith(const QFileInfo& target, std::string_view bytes) {
+// Windows gives a new file the owner of the process that makes it, as the rename keeps it;
+// only Unix file systems are asked to keep the old owner.
+SystemError replaceWith(const QFileInfo& target, std::string_view bytes, QString&) {
     const std::wstring finalPath = native(target.absoluteFilePath()).toStdWString();
     std::wstring temporary;
     HANDLE file = INVALID_HANDLE_VALUE;
     for (int attempt = 0; file == INVALID_HANDLE_VALUE; ++attempt) {
-        temporary = native(temporaryPath(target)).toStdWString();
+        temporary = native(temporaryPathFor(target)).toStdWString();
         file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE &&
@@ -136,6 +106,11 @@ SystemError replaceWith(const QFileInfo& target, std::string_view bytes) {
         DeleteFileW(temporary.c_str());
     }
     return error;
+}
+
+// MOVEFILE_WRITE_THROUGH has returned only once the rename was on the disk.
+SystemError syncFolderOf(const QFileInfo&) {
+    return 0;
 }
 
 #else
@@ -176,7 +151,51 @@ SystemError writeAll(int fd, std::string_view bytes) {
     return 0;
 }
 
-SystemError replaceWith(const QFileInfo& target, std::string_view bytes) {
+QString userName(uid_t id) {
+    passwd entry{};
+    passwd* found = nullptr;
+    char buffer[1024];
+    return ::getpwuid_r(id, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr
+               ? QString::fromLocal8Bit(found->pw_name)
+               : QStringLiteral("user %1").arg(id);
+}
+
+QString groupName(gid_t id) {
+    group entry{};
+    group* found = nullptr;
+    char buffer[1024];
+    return ::getgrgid_r(id, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr
+               ? QString::fromLocal8Bit(found->gr_name)
+               : QStringLiteral("group %1").arg(id);
+}
+
+QString ownerText(const struct stat& status) {
+    return QStringLiteral("%1 (group %2)").arg(userName(status.st_uid), groupName(status.st_gid));
+}
+
+// A new file belongs to the user and group of the process that makes it, so a save by anyone
+// but the owner (root most of all) would hand the file to them, and its owner might no longer
+// write it. Root may give it back; anyone may keep a group they belong to. Returns what could
+// not be kept, said for the user, or nothing; a save of one's own file changes nothing here.
+QString keepOwner(int fd, const struct stat& old) {
+    struct stat made {};
+    if (::fstat(fd, &made) != 0 || (made.st_uid == old.st_uid && made.st_gid == old.st_gid) ||
+        ::fchown(fd, old.st_uid, old.st_gid) == 0) {
+        return {};
+    }
+    const SystemError refused = errno;
+    if (made.st_gid != old.st_gid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0) {
+        made.st_gid = old.st_gid;
+    }
+    if (made.st_uid == old.st_uid && made.st_gid == old.st_gid) {
+        return {};
+    }
+    return QStringLiteral("it now belongs to %1 instead of %2, which may no longer be able to "
+                          "write it; the system would not give it back (%3)")
+        .arg(ownerText(made), ownerText(old), qt_error_string(refused));
+}
+
+SystemError replaceWith(const QFileInfo& target, std::string_view bytes, QString& notice) {
     const QByteArray finalPath = QFile::encodeName(target.absoluteFilePath());
     struct stat old {};
     const bool exists = ::stat(finalPath.constData(), &old) == 0;
@@ -188,15 +207,17 @@ SystemError replaceWith(const QFileInfo& target, std::string_view bytes) {
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
-        temporary = QFile::encodeName(temporaryPath(target));
+        temporary = QFile::encodeName(temporaryPathFor(target));
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && (errno != EEXIST || attempt == 100)) {
             return errno;
         }
     }
     // Best effort: file systems without Unix modes (FAT or NTFS mounts, where game folders
-    // often live) refuse it, and the file is whole all the same.
+    // often live) refuse it, and the file is whole all the same. The mode comes after the
+    // owner, whose change may clear it.
     if (exists) {
+        notice = keepOwner(fd, old);
         ::fchmod(fd, old.st_mode & 0777);
     }
     SystemError error = writeAll(fd, bytes);
@@ -215,14 +236,33 @@ SystemError replaceWith(const QFileInfo& target, std::string_view bytes) {
     return error;
 }
 
+// A rename lives in the folder's entries, which reach the disk only when the folder does: until
+// then a power cut can bring back the old file.
+SystemError syncFolderOf(const QFileInfo& target) {
+    const int folder = ::open(QFile::encodeName(target.absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        return errno;
+    }
+    SystemError error = 0;
+    // Some network and FUSE file systems cannot sync a folder at all; there is nothing more
+    // to wait for there.
+    if (::fsync(folder) != 0 && errno != EINVAL && errno != ENOTSUP) {
+        error = errno;
+    }
+    ::close(folder);
+    return error;
+}
+
 #endif
 
 } // namespace
 
-std::optional<QString> writeFileAtomically(const QString& path, std::string_view bytes,
-                                           const QString& linkFolder) {
+FileSaveResult saveFileAtomically(const QString& path, std::string_view bytes,
+                                  const QString& linkFolder) {
     const auto failure = [&path](const QString& reason) {
-        return QStringLiteral("Could not save %1: %2").arg(native(path), reason);
+        return FileSaveResult{QStringLiteral("Could not save %1: %2").arg(native(path), reason),
+                              {}};
     };
     QFileInfo target(path);
     if (target.isSymbolicLink()) {
@@ -242,11 +282,25 @@ std::optional<QString> writeFileAtomically(const QString& path, std::string_view
     if (const QString kind = nonRegularKind(target.absoluteFilePath()); !kind.isEmpty()) {
         return failure(QStringLiteral("it is %1, not a regular file").arg(kind));
     }
-    if (const SystemError error = replaceWith(target, bytes); error != 0) {
+    QString ownerNotice;
+    if (const SystemError error = replaceWith(target, bytes, ownerNotice); error != 0) {
         return failure(reasonFor(error));
     }
+    if (const SystemError error = syncFolderOf(target); error != 0) {
+        return failure(QStringLiteral("the new file is in place but may not survive a power cut: "
+                                      "its folder could not be synced to disk (%1)")
+                           .arg(reasonFor(error)));
+    }
     removeStaleTemporaries(target);
-    return std::nullopt;
+    if (ownerNotice.isEmpty()) {
+        return {};
+    }
+    return {std::nullopt, QStringLiteral("Saved %1, but %2").arg(native(path), ownerNotice)};
+}
+
+std::optional<QString> writeFileAtomically(const QString& path, std::string_view bytes,
+                                           const QString& linkFolder) {
+    return saveFileAtomically(path, bytes, linkFolder).failure;
 }
 
 } // namespace vestora

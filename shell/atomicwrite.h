@@ -10,19 +10,38 @@
 namespace vestora {
 
 // Replaces the file at path with bytes. The text goes to a temporary file of the editor's own
-// naming (".<name>.vestora-" and six letters or digits) beside the file; every write, the sync
-// to disk and the close are checked, and only then is it renamed over the file. Returns
-// nothing on success. On any failure the temporary file is removed, the old file keeps every
-// byte, and the result is the message to show: "Could not save <path>: <reason>", with the
-// system's reason ("the disk is full" when it is).
+// naming (".<name>.vestora-", the process id, "-" and six letters or digits) beside the file;
+// every write, the sync to disk and the close are checked, and only then is it renamed over
+// the file; then the folder is synced, so that the rename survives a power cut. Returns
+// nothing on success. On any failure before the rename the temporary file is removed, the old
+// file keeps every byte, and the result is the message to show: "Could not save <path>:
+// <reason>", with the system's reason ("the disk is full" when it is). When only the folder's
+// sync fails, the message says that the new file is in place but may not survive a power cut.
 //
 // Only a regular file is written over, or a new one made. A symbolic link is written through
 // when it leads to a regular file inside linkFolder (so the link stays a link); a link leading
 // elsewhere, a folder, a device, a FIFO or a socket is refused unopened. On Unix, where a
-// rename replaces a read-only file, a file its owner made read-only is refused as well. After
-// a successful save, temporary files of this naming left beside the file by an earlier save
-// that was killed are removed.
+// rename replaces a read-only file, a file its owner made read-only is refused as well. The
+// new file keeps the old one's permissions, and its owner and group where this process may
+// give them (saveFileAtomically says when it could not). After a successful save, temporary
+// files of this naming left beside the file by an earlier save that was killed are removed;
+// those of a process still running (another editor saving the same file) stay.
 [[nodiscard]] std::optional<QString>
 writeFileAtomically(const QString& path, std::string_view bytes, const QString& linkFolder);
+
+// What a save did: why it failed, or, when it succeeded, what of the old file it could not keep.
+struct FileSaveResult {
+    std::optional<QString> failure;
+    // "Saved <path>, but it now belongs to <user> (group <group>) instead of <owner> (group
+    // <group>), ...": on Unix the new file keeps the old one's owner and group where this
+    // process may give them (as root, or a group it belongs to); where it may not, the file
+    // now belongs to the saver. Empty when all was kept, as always when one saves one's own
+    // file.
+    QString notice;
+};
+
+// writeFileAtomically, saying also what the new file could not keep of the old one's owner.
+[[nodiscard]] FileSaveResult saveFileAtomically(const QString& path, std::string_view bytes,
+                                                const QString& linkFolder);
 
 } // namespace vestora

@@ -15,10 +15,13 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -123,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SaveEachFile, ::testing::ValuesIn(kSavedFiles),
 class DiskFaultSave : public AtomicWriteTest,
                       public ::testing::WithParamInterface<std::tuple<SavedFile, DiskFault>> {};
 
+// The old file whole, or after the rename the new one.
 TEST_P(DiskFaultSave, KeepsTheOldFileWholeRemovesTheTemporaryAndNamesTheFile) {
     const auto& [file, fault] = GetParam();
     const QString path = make(file, kOldBytes);
@@ -132,7 +136,7 @@ TEST_P(DiskFaultSave, KeepsTheOldFileWholeRemovesTheTemporaryAndNamesTheFile) {
         message = save(file, kNewBytes);
     }
     EXPECT_EQ(message, failureOf(path, QLatin1String(fault.reason)));
-    EXPECT_EQ(fileBytes(path), kOldBytes);
+    EXPECT_EQ(fileBytes(path), fault.newFileInPlace ? kNewBytes : kOldBytes);
     EXPECT_EQ(entries(folderOf(file)), QStringList{QLatin1String(file.fileName)});
 
     EXPECT_EQ(save(file, kNewBytes), std::nullopt) << "once the disk works again";
@@ -197,6 +201,61 @@ TEST_F(AtomicWriteTest, OnlyTheFilesOwnLeftoverTemporariesGoAndOnlyAfterASuccess
     EXPECT_EQ(fileBytes(path), kNewBytes);
 }
 
+TEST_F(AtomicWriteTest, LeftoverOfAnEndedProcessGoesAndOneOfARunningProcessStays) {
+    const SavedFile& file = kSavedFiles[0];
+    make(file, kOldBytes);
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0) << std::strerror(errno);
+    if (ended == 0) {
+        std::_Exit(0);
+    }
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const QString folder = folderOf(file);
+    const auto leftoverOf = [&folder](pid_t process) {
+        return folder + QStringLiteral("/.config.txt.vestora-") + QString::number(process) +
+               QStringLiteral("-Ab12Cd");
+    };
+    writeBytes(leftoverOf(ended), "killed during a save");
+    writeBytes(leftoverOf(::getppid()), "in flight");
+
+    EXPECT_EQ(save(file, kNewBytes), std::nullopt);
+
+    EXPECT_FALSE(QFileInfo::exists(leftoverOf(ended)));
+    EXPECT_TRUE(QFileInfo::exists(leftoverOf(::getppid())));
+}
+
+// Two editors saving one kit file at once, each sync slowed as on a busy disk: the clean-up
+// after one editor's save must leave the other's temporary file, in flight, alone.
+TEST_F(AtomicWriteTest, TwoWritersSavingOneFileInALoopNeverFailEachOther) {
+    const SavedFile& file = kSavedFiles[0];
+    const QString path = make(file, kOldBytes);
+    constexpr int kRounds = 150;
+    const InjectedFault slowed("fsync", "pause", folderOf(file));
+    pid_t writers[2] = {};
+    for (pid_t& writer : writers) {
+        writer = ::fork();
+        ASSERT_GE(writer, 0) << std::strerror(errno);
+        if (writer == 0) {
+            int failures = 0;
+            for (int round = 0; round < kRounds; ++round) {
+                if (const std::optional<QString> message = save(file, kNewBytes);
+                    message && failures++ == 0) {
+                    std::fprintf(stderr, "%s\n", qPrintable(*message));
+                }
+            }
+            std::_Exit(std::min(failures, 255));
+        }
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "saves failed of " << kRounds;
+    }
+    EXPECT_EQ(fileBytes(path), kNewBytes);
+    EXPECT_EQ(entries(folderOf(file)), QStringList{QStringLiteral("config.txt")});
+}
+
 TEST_F(AtomicWriteTest, NewFileKeepsTheOldFilesPermissions) {
     const SavedFile& file = kSavedFiles[0];
     const QString path = make(file, kOldBytes);
@@ -215,6 +274,69 @@ TEST_F(AtomicWriteTest, NewFileKeepsTheOldFilesPermissions) {
         EXPECT_EQ(status.st_mode & 07777, c.mode);
     }
 }
+
+// Who owns the kit file and who saves it; ordinary users save in a child process.
+struct Ownership {
+    const char* name;
+    uid_t owner;
+    uid_t saver;
+    // The owner after the save, and whether the save says it changed.
+    uid_t ownerAfter;
+    bool noticed;
+};
+
+void PrintTo(const Ownership& ownership, std::ostream* out) {
+    *out << ownership.name;
+}
+
+constexpr uid_t kRoot = 0;
+constexpr uid_t kNobody = 65534;
+
+const Ownership kOwnerships[] = {
+    {"RootSavingAnotherUsersFileKeepsTheOwner", kNobody, kRoot, kNobody, false},
+    {"UserSavingOwnFileSaysNothing", kNobody, kNobody, kNobody, false},
+    {"UserSavingRootsWritableFileSaysItIsNowTheUsers", kRoot, kNobody, kNobody, true},
+};
+
+class SaveOwnedFile : public AtomicWriteTest, public ::testing::WithParamInterface<Ownership> {};
+
+TEST_P(SaveOwnedFile, KeepsOwnerAndGroupWhereItMayAndSaysWhenItCannot) {
+    const Ownership& ownership = GetParam();
+    const SavedFile& file = kSavedFiles[0];
+    const QString path = make(file, kOldBytes);
+    const QByteArray name = QFile::encodeName(path);
+    // Anyone may make files in the folder and write the file, so only owners differ.
+    for (const QString& folder :
+         {root(), QFileInfo(linkFolderOf(file)).path(), linkFolderOf(file), folderOf(file)}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    }
+    ASSERT_EQ(::chown(name.constData(), ownership.owner, ownership.owner), 0);
+    ASSERT_EQ(::chmod(name.constData(), 0666), 0);
+    EXPECT_EXIT(
+        {
+            if (ownership.saver != kRoot &&
+                (::setgid(ownership.saver) != 0 || ::setuid(ownership.saver) != 0)) {
+                std::_Exit(2);
+            }
+            const FileSaveResult result =
+                saveFileAtomically(path, view(kNewBytes), linkFolderOf(file));
+            const QString notice =
+                QStringLiteral("Saved ") + path + QStringLiteral(", but it now belongs to ");
+            std::fprintf(stderr, "%s\n", qPrintable(result.notice));
+            std::_Exit(
+                !result.failure && result.notice.startsWith(notice) == ownership.noticed ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    struct stat status {};
+    ASSERT_EQ(::stat(name.constData(), &status), 0);
+    EXPECT_EQ(status.st_uid, ownership.ownerAfter);
+    EXPECT_EQ(status.st_gid, ownership.ownerAfter);
+    EXPECT_EQ(status.st_mode & 07777, 0666u);
+    EXPECT_EQ(fileBytes(path), kNewBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, SaveOwnedFile, ::testing::ValuesIn(kOwnerships),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Root writes over any file, so the check runs as an ordinary user, in a child process.
 TEST_F(AtomicWriteTest, FileItsOwnerMadeReadOnlyIsRefused) {

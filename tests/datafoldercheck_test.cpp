@@ -244,8 +244,9 @@ TEST(DataFolderCheck, CancelStopsTheCallsAtOnce) {
 #ifndef _WIN32
 // What only POSIX file systems hold in a kit folder (Windows has no FIFO or device there,
 // and its links need rights a test does not have): each is reported and none is opened for
-// reading, so the FIFO, with no writer, would stop the check if it were. A link to a folder
-// that holds the data folder is not followed, so the walk ends.
+// reading, so the FIFO, with no writer, would stop the check if it were; the device is
+// reached through a link out of the data folder. A link to a folder that holds the data folder
+// is not followed, so the walk ends.
 TEST(DataFolderCheck, SpecialFilesAreNotReadAndLinksNotFollowed) {
     const TemporaryFolder temporary;
     const fs::path data = temporary.path() / "Test GDB";
@@ -263,10 +264,65 @@ TEST(DataFolderCheck, SpecialFilesAreNotReadAndLinksNotFollowed) {
     using K = FindingKind;
     const std::vector<std::pair<std::string, std::vector<FindingKind>>> expected = {
         {"uni/Team A/a fifo", {K::NotRegularFile}},
-        {"uni/Team A/b device", {K::NotRegularFile}},
+        {"uni/Team A/b device", {K::LinkOutside}},
         {"uni/Team A/c linked kit file", {}},
     };
     EXPECT_EQ(delivered.kits, expected);
+}
+// A config.txt leading out of the data folder, by an absolute or relative link or through a
+// second link inside, is reported and never read, so no line of the file it leads to shows in
+// the findings; one leading inside is read. A kit folder holding config.txt and CONFIG.TXT (a
+// pair Windows cannot hold) names the twin.
+TEST(DataFolderCheck, LinksOutOfTheDataFolderAreNotReadAndTwinsAreNamed) {
+    const TemporaryFolder temporary;
+    const fs::path data = temporary.path() / "Test GDB";
+    const fs::path secrets = temporary.path() / "Elsewhere" / "secrets.txt";
+    write(secrets, "mail password: hunter2\n");
+    const fs::path team = data / "uni" / "Team A";
+    for (const char* kit :
+         {"a absolute link out", "b relative link out", "c link out via hop", "d link inside"}) {
+        fs::create_directories(team / kit);
+    }
+    fs::create_symlink(secrets, team / "a absolute link out" / "config.txt");
+    fs::create_symlink("../../../../Elsewhere/secrets.txt",
+                       team / "b relative link out" / "config.txt");
+    fs::create_symlink(secrets, data / "hop.txt");
+    fs::create_symlink(data / "hop.txt", team / "c link out via hop" / "config.txt");
+    write(data / "shared.txt", fixture("clean.txt"));
+    fs::create_symlink("../../../shared.txt", team / "d link inside" / "config.txt");
+    write(team / "e twins" / "config.txt", fixture("clean.txt"));
+    write(team / "e twins" / "CONFIG.TXT", fixture("clean.txt"));
+
+    std::vector<std::pair<std::string, std::vector<Finding>>> kits;
+    const std::atomic<bool> cancel{false};
+    checkDataFolder(
+        data,
+        [&kits](const KitFolderFindings& kit) { kits.emplace_back(kit.folder, kit.findings); },
+        cancel);
+
+    const fs::path resolved = fs::canonical(secrets);
+    const Finding outside{FindingKind::LinkOutside,
+                          0,
+                          {},
+                          "config.txt",
+                          {},
+                          "config.txt is a symbolic link to " + resolved.string() +
+                              ", outside the data folder: it is not read"};
+    const Finding twin{FindingKind::KitFileTwin,
+                       0,
+                       {},
+                       "CONFIG.TXT",
+                       {},
+                       "config.txt has a twin named CONFIG.TXT here; the editor reads and saves "
+                       "config.txt, but the game on Windows may read CONFIG.TXT instead"};
+    const std::vector<std::pair<std::string, std::vector<Finding>>> expected = {
+        {"uni/Team A/a absolute link out", {outside}},
+        {"uni/Team A/b relative link out", {outside}},
+        {"uni/Team A/c link out via hop", {outside}},
+        {"uni/Team A/d link inside", {}},
+        {"uni/Team A/e twins", {twin}},
+    };
+    EXPECT_EQ(kits, expected);
 }
 #endif
 

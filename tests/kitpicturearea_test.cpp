@@ -16,12 +16,15 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace vestora {
 namespace {
@@ -214,6 +217,52 @@ TEST_F(PictureAreaTest, ThumbnailsShowTheKitPicturesAndPlaceholdersForBadOnes) {
 
     clickThumbnail(0);
     EXPECT_FALSE(view.isVisible());
+}
+
+// A picture that is a FIFO, or a link to one, is refused at once instead of being opened,
+// which would wait for a writer for good: the pictures after it and the next kit's come, and
+// the decoder can end. The kit loader lists no FIFO, so the names are handed over as for a
+// folder whose files changed after it was listed.
+TEST(PictureDecoding, AFifoHoldsUpNeitherThePicturesAfterItNorTheNextKit) {
+    const QTemporaryDir kits;
+    ASSERT_TRUE(kits.isValid());
+    const QDir kit(kits.filePath(QStringLiteral("kit")));
+    const QDir next(kits.filePath(QStringLiteral("next")));
+    ASSERT_TRUE(kit.mkpath(QStringLiteral(".")) && next.mkpath(QStringLiteral(".")));
+    ASSERT_TRUE(QFile::copy(kPictures + QStringLiteral("red_64x32.png"),
+                            kit.filePath(QStringLiteral("red_64x32.png"))));
+    ASSERT_TRUE(QFile::copy(kPictures + QStringLiteral("blue_32x64.png"),
+                            next.filePath(QStringLiteral("blue_32x64.png"))));
+    const QString pipe = kits.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(pipe, kit.filePath(QStringLiteral("a_link_to_fifo.png"))));
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(kit.filePath(QStringLiteral("b_fifo.png"))).constData(), 0644),
+        0);
+    QMap<QString, DecodedPicture> decoded;
+    PictureDecoder decoder;
+    QObject::connect(&decoder, &PictureDecoder::decoded, [&decoded](const DecodedPicture& picture) {
+        decoded[picture.name] = picture;
+    });
+    const QSize shown(400, 400);
+    const QSize thumbnail(64, 64);
+
+    decoder.decode(kit.path(),
+                   {QStringLiteral("a_link_to_fifo.png"), QStringLiteral("b_fifo.png"),
+                    QStringLiteral("red_64x32.png")},
+                   shown, thumbnail);
+    ASSERT_TRUE(QTest::qWaitFor([&decoded] { return decoded.size() == 3; }, 20'000));
+    for (const char* name : {"a_link_to_fifo.png", "b_fifo.png"}) {
+        const DecodedPicture& picture = decoded[QLatin1String(name)];
+        EXPECT_TRUE(picture.shown.isNull()) << name;
+        EXPECT_TRUE(picture.failure.contains(QLatin1String("FIFO")))
+            << name << ": " << picture.failure.toStdString();
+    }
+    EXPECT_EQ(decoded[QStringLiteral("red_64x32.png")].shown.size(), QSize(64, 32));
+
+    decoder.decode(next.path(), {QStringLiteral("blue_32x64.png")}, shown, thumbnail);
+    ASSERT_TRUE(QTest::qWaitFor([&decoded] { return decoded.size() == 4; }, 20'000));
+    EXPECT_EQ(decoded[QStringLiteral("blue_32x64.png")].shown.size(), QSize(32, 64));
 }
 
 TEST_F(PictureAreaTest, APreviousKitsPicturesNeverArriveLate) {

@@ -9,10 +9,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace vestora {
 namespace {
 
 const QString kInstalledData = QStringLiteral("../share/vestora");
+constexpr uid_t kNobody = 65534;
 
 class ProgramFoldersTest : public ::testing::Test {
 protected:
@@ -68,6 +71,52 @@ TEST_F(ProgramFoldersTest, InstalledEditorReadsSharedDataAndKeepsSettingsInTheUs
     EXPECT_EQ(folders.base, path(QStringLiteral("usr/share/vestora")));
     EXPECT_EQ(folders.settings, config);
     EXPECT_TRUE(QFileInfo(config).isDir());
+}
+
+// A portable folder made read-only after a data folder was recorded, started by an ordinary
+// user (root writes anywhere): the setting.ini beside the executable is copied to the user's
+// folder, which is read and written from then on; a later copy there is never overwritten.
+TEST_F(ProgramFoldersTest, ReadOnlyPortableFolderSeedsTheUsersSettingsFromTheOneBesideIt) {
+    const QString executable = makeFolder(QStringLiteral("Vestora"));
+    makeFolder(QStringLiteral("Vestora/Temp"));
+    const QByteArray recorded = "\r\n'/games/Kits GDB/'\r\n";
+    {
+        QFile installed(executable + QStringLiteral("/setting.ini"));
+        ASSERT_TRUE(installed.open(QIODevice::WriteOnly));
+        ASSERT_EQ(installed.write(recorded), recorded.size());
+    }
+    const QString home = makeFolder(QStringLiteral("home"));
+    for (const QString& folder : {root_.path(), executable}) {
+        ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner | QFile::ReadOther |
+                                                      QFile::ExeOther));
+    }
+    ASSERT_EQ(::chown(QFile::encodeName(home).constData(), kNobody, kNobody), 0);
+    const QString config = home + QStringLiteral("/.config/Vestora");
+    const QString userCopy = config + QStringLiteral("/setting.ini");
+    const auto startAsNobody = [&] {
+        EXPECT_EXIT(
+            {
+                if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+                    std::_Exit(2);
+                }
+                const ProgramFolders folders = programFolders(executable, config, kInstalledData);
+                std::_Exit(folders.base == executable && folders.settings == config ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    };
+
+    startAsNobody();
+    EXPECT_EQ(test::fileBytes(userCopy), recorded);
+
+    const QByteArray chosenLater = "\r\n'/games/Other GDB/'\r\n";
+    {
+        QFile later(userCopy);
+        ASSERT_TRUE(later.open(QIODevice::WriteOnly));
+        ASSERT_EQ(later.write(chosenLater), chosenLater.size());
+    }
+    startAsNobody();
+    EXPECT_EQ(test::fileBytes(userCopy), chosenLater);
 }
 
 TEST_F(ProgramFoldersTest, WritingIsTriedAndLeavesNothingBehind) {

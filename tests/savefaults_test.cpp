@@ -1,6 +1,7 @@
 // "Save Changed" and "Open GDB" through the main window while the preloaded fault injector
-// makes the disk fail under the kit folder or the base folder: the old file stays whole, no
-// temporary file is left and the message names the file.
+// makes the disk fail under the kit folder or the base folder: the old file stays whole (or,
+// when the fault comes after the rename, the new one is in place), no temporary file is left
+// and the message names the file.
 #include "app/form1.h"
 #include "kitconfig/ui/kitloader.h"
 #include "settings/ui/datafolder.h"
@@ -98,24 +99,28 @@ TEST_P(FailingDisk, SaveChangedKeepsTheKitFileAndItsValues) {
     auto* collar = form->findChild<QComboBox*>(QStringLiteral("ComboBox8"));
     ASSERT_EQ(collar->currentText(), QStringLiteral("75"));
     collar->setCurrentIndex(12);
+    const QString chosen = collar->currentText();
+    const bool renamed = GetParam().newFileInPlace;
     {
         const InjectedFault injected(GetParam(), kit());
         form->findChild<QPushButton*>(QStringLiteral("PushButton1"))->click();
     }
     EXPECT_EQ(errors_.messages(), QStringList{failure(kit() + QStringLiteral("/config.txt"))});
-    EXPECT_EQ(fileBytes(kit() + QStringLiteral("/config.txt")), kKitFile);
+    EXPECT_EQ(fileBytes(kit() + QStringLiteral("/config.txt")) == kKitFile, !renamed);
     EXPECT_EQ(entries(kit()), QStringList{QStringLiteral("config.txt")});
 
-    // The kit still loads with its own values, at the next start as now.
+    // The kit still loads with its own values (or the new ones in place), at the next start as
+    // now.
     const auto next = start();
     selectKit(*next);
     EXPECT_EQ(next->findChild<QComboBox*>(QStringLiteral("ComboBox8"))->currentText(),
-              QStringLiteral("75"));
+              renamed ? chosen : QStringLiteral("75"));
 }
 
 TEST_P(FailingDisk, OpenGdbKeepsSettingIniAndTheNextStartTheDataFolder) {
     const QByteArray installed = fileBytes(settingsFile());
     const QStringList before = entries(base());
+    const bool renamed = GetParam().newFileInPlace;
     {
         const auto form = start();
         form->dataFolder().setFolderBrowser([this](QWidget*, const QString&, const QString&) {
@@ -126,9 +131,10 @@ TEST_P(FailingDisk, OpenGdbKeepsSettingIniAndTheNextStartTheDataFolder) {
         EXPECT_EQ(form->folderTree().rootFolder(), root_ + QStringLiteral("/New/GDB"));
     }
     EXPECT_EQ(errors_.messages(), QStringList{failure(settingsFile())});
-    EXPECT_EQ(fileBytes(settingsFile()), installed);
+    EXPECT_EQ(fileBytes(settingsFile()) == installed, !renamed);
     EXPECT_EQ(entries(base()), before);
-    EXPECT_EQ(start()->folderTree().rootFolder(), gdb());
+    EXPECT_EQ(start()->folderTree().rootFolder(),
+              renamed ? root_ + QStringLiteral("/New/GDB") : gdb());
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FailingDisk, ::testing::ValuesIn(kDiskFaults),

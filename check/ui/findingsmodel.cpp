@@ -1,5 +1,6 @@
 #include "check/ui/findingsmodel.h"
 
+#include "check/csvfield.h"
 #include "kitconfig/datafoldercheck.h"
 #include "shell/eightbit.h"
 
@@ -47,18 +48,6 @@ QString cellText(const FindingRow& row, int column) {
     default:
         return {};
     }
-}
-
-void appendCsvField(QString& line, const QString& text) {
-    const bool quoted = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
-                        text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
-    if (!quoted) {
-        line += text;
-        return;
-    }
-    QString escaped = text;
-    escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    line += QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
 } // namespace
@@ -185,7 +174,7 @@ QByteArray findingsCsv(const QAbstractItemModel& model) {
             if (column > 0) {
                 line += QLatin1Char(',');
             }
-            appendCsvField(line, fieldText(column));
+            line += QString::fromStdString(csvField(fieldText(column).toStdString()));
         }
         return line + QStringLiteral("\r\n");
     };

@@ -1,9 +1,14 @@
 #include "preview/ui/picturedecoder.h"
 
+#include "shell/wholefile.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImageReader>
 
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace vestora {
@@ -24,7 +29,18 @@ DecodedPicture decodePicture(const QString& path, const QSize& shownSize,
                              const QSize& thumbnailSize) {
     DecodedPicture picture;
     picture.name = QDir(path).dirName();
-    QImageReader reader(path);
+    // Read as kit files are: a FIFO, device or socket named like a picture (or a link to one)
+    // is refused unopened, where the decoder's own open would wait on it for good.
+    QString reason;
+    const std::optional<std::string> bytes = readWholeFile(path, kMostPictureBytes, &reason);
+    if (!bytes) {
+        picture.failure = QStringLiteral("not read: %1").arg(reason);
+        return picture;
+    }
+    QByteArray data = QByteArray::fromRawData(bytes->data(), static_cast<qsizetype>(bytes->size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     const QSize size = reader.size();
     if (!size.isValid()) {
         picture.failure =

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+
 namespace vestora {
 
 // A picture as the picture area shows it: scaled down to fit where it is shown and to fit a
@@ -25,9 +27,14 @@ struct DecodedPicture {
 // smaller, and a larger one would cost the memory and time of a hostile file.
 inline constexpr qint64 kMostPicturePixels = 4096LL * 4096;
 
+// The largest picture file read: the largest picture's pixels, uncompressed.
+inline constexpr std::size_t kMostPictureBytes = std::size_t{64} << 20;
+
 // Decodes the picture at path, refusing it before decoding when it is larger than
-// kMostPicturePixels. shown and thumbnail fit within the sizes given (device pixels), scaled
-// down smoothly and never up.
+// kMostPicturePixels or its file larger than kMostPictureBytes. Only a regular file is read
+// (a link is followed to one), without blocking, so a FIFO in a picture's place fails at
+// once instead of stopping the pictures after it. shown and thumbnail fit within the sizes given
+// (device pixels), scaled down smoothly and never up.
 [[nodiscard]] DecodedPicture decodePicture(const QString& path, const QSize& shownSize,
                                            const QSize& thumbnailSize);
 

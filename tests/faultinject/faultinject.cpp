@@ -4,15 +4,18 @@
 // It is set by environment variables, read at every call, so a test can change them between
 // saves:
 //   VESTORA_FAULT_FOLDER  absolute folder whose files fail; unset, nothing fails
-//   VESTORA_FAULT_CALL    write, fsync (also fdatasync), close, or rename (also renameat and
-//                         renameat2)
-//   VESTORA_FAULT_ERROR   ENOSPC, EDQUOT, EIO or EROFS as errno; or kill, to kill the
-//                         process at that call, before it happens
+//   VESTORA_FAULT_CALL    write, fsync (also fdatasync), close, rename (also renameat and
+//                         renameat2), or dirsync: fsync of the folder itself or a folder
+//                         under it, as a save makes after its rename
+//   VESTORA_FAULT_ERROR   ENOSPC, EDQUOT, EIO or EROFS as errno; kill, to kill the
+//                         process at that call, before it happens; or pause, to make the
+//                         call wait a few milliseconds, as a busy disk does, and then happen
 //   VESTORA_FAULT_AFTER   for write: bytes each file takes before its writes fail, so a write
 //                         comes back short and the next one fails (default 0)
 // A close that fails has closed the descriptor, as a real one does.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -67,6 +70,17 @@ std::string absolute(int folderFd, const char* path) {
     return getcwd(cwd, sizeof cwd) != nullptr ? std::string(cwd) + '/' + path : path;
 }
 
+// For VESTORA_FAULT_ERROR=pause: waits, and says that the call is then to happen as usual.
+bool pausedOnly() {
+    constexpr useconds_t kPause = 3000;
+    const char* chosen = std::getenv("VESTORA_FAULT_ERROR");
+    if (chosen == nullptr || std::strcmp(chosen, "pause") != 0) {
+        return false;
+    }
+    usleep(kPause);
+    return true;
+}
+
 // The failure the settings ask for: errno set and -1, or the end of the process.
 int fail() {
     const char* chosen = std::getenv("VESTORA_FAULT_ERROR");
@@ -88,9 +102,21 @@ int fail() {
     return -1;
 }
 
+bool folderSyncFails(int fd) {
+    struct stat status {};
+    if (!armed("dirsync") || fstat(fd, &status) != 0 || !S_ISDIR(status.st_mode)) {
+        return false;
+    }
+    const std::string path = pathOf(fd);
+    const char* folder = std::getenv("VESTORA_FAULT_FOLDER");
+    return underFolder(path) || (folder != nullptr && *folder != '\0' && path == folder);
+}
+
 bool renameFails(int oldFolder, const char* oldPath, int newFolder, const char* newPath) {
     return armed("rename") &&
-           (underFolder(absolute(oldFolder, oldPath)) || underFolder(absolute(newFolder, newPath)));
+           (underFolder(absolute(oldFolder, oldPath)) ||
+            underFolder(absolute(newFolder, newPath))) &&
+           !pausedOnly();
 }
 
 } // namespace
@@ -107,7 +133,8 @@ extern "C" {
 // NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
 [[gnu::visibility("default")]] ssize_t write(int fd, const void* bytes, std::size_t count) {
     static auto* const real = following<ssize_t(int, const void*, std::size_t)>("write");
-    if (!armed("write") || fd < 0 || fd >= kTrackedDescriptors || !underFolder(pathOf(fd))) {
+    if (!armed("write") || fd < 0 || fd >= kTrackedDescriptors || !underFolder(pathOf(fd)) ||
+        pausedOnly()) {
         return real(fd, bytes, count);
     }
     const char* after = std::getenv("VESTORA_FAULT_AFTER");
@@ -125,12 +152,13 @@ extern "C" {
 
 [[gnu::visibility("default")]] int fsync(int fd) {
     static auto* const real = following<int(int)>("fsync");
-    return armed("fsync") && underFolder(pathOf(fd)) ? fail() : real(fd);
+    const bool fails = (armed("fsync") && underFolder(pathOf(fd))) || folderSyncFails(fd);
+    return fails && !pausedOnly() ? fail() : real(fd);
 }
 
 [[gnu::visibility("default")]] int fdatasync(int fd) {
     static auto* const real = following<int(int)>("fdatasync");
-    return armed("fsync") && underFolder(pathOf(fd)) ? fail() : real(fd);
+    return armed("fsync") && underFolder(pathOf(fd)) && !pausedOnly() ? fail() : real(fd);
 }
 
 [[gnu::visibility("default")]] int close(int fd) {
@@ -138,7 +166,7 @@ extern "C" {
     if (fd >= 0 && fd < kTrackedDescriptors) {
         writtenThrough[fd] = 0;
     }
-    if (!armed("close") || !underFolder(pathOf(fd))) {
+    if (!armed("close") || !underFolder(pathOf(fd)) || pausedOnly()) {
         return real(fd);
     }
     const int result = fail();

@@ -41,13 +41,17 @@ struct DiskFault {
     int bytesBefore;
     // The reason the save's message gives.
     const char* reason;
+    // The fault comes after the rename: the new file is in place, only its survival of a power
+    // cut is in doubt.
+    bool newFileInPlace = false;
 };
 
 inline void PrintTo(const DiskFault& fault, std::ostream* out) {
     *out << fault.name;
 }
 
-// The write, sync, close and rename failures that a full or failing disk brings.
+// The write, sync, close and rename failures that a full or failing disk brings, and the
+// folder's sync after the rename.
 inline constexpr DiskFault kDiskFaults[] = {
     {"WriteNoSpace", "write", "ENOSPC", 0, "the disk is full (No space left on device)"},
     {"WriteQuotaExceeded", "write", "EDQUOT", 0, "the disk is full (Disk quota exceeded)"},
@@ -59,6 +63,10 @@ inline constexpr DiskFault kDiskFaults[] = {
     {"CloseQuotaExceeded", "close", "EDQUOT", 0, "the disk is full (Disk quota exceeded)"},
     {"RenameInputOutputError", "rename", "EIO", 0, "Input/output error"},
     {"RenameReadOnlyFileSystem", "rename", "EROFS", 0, "Read-only file system"},
+    {"FolderSyncInputOutputError", "dirsync", "EIO", 0,
+     "the new file is in place but may not survive a power cut: its folder could not be synced "
+     "to disk (Input/output error)",
+     true},
 };
 
 // Arms the injector for files under folder while it lives.

@@ -121,7 +121,7 @@ stop() {
 }
 
 # Prints the case's result line; the checks are words: message, kit-intact, settings-intact,
-# no-temporary, program-alive.
+# kit-replaced, settings-replaced, no-temporary, program-alive.
 report() {
     name=$1
     shift
@@ -131,6 +131,9 @@ report() {
         kit-intact) cmp -s "$work/old-kit" "$kit/config.txt" || result="kit file changed" ;;
         settings-intact)
             cmp -s "$work/old-settings" "$work/app/setting.ini" || result="setting.ini changed" ;;
+        kit-replaced) ! cmp -s "$work/old-kit" "$kit/config.txt" || result="kit file not saved" ;;
+        settings-replaced)
+            ! cmp -s "$work/old-settings" "$work/app/setting.ini" || result="setting.ini not saved" ;;
         no-temporary)
             [ "$(temporaries "$kit" "$work/app")" = 0 ] || result="temporary left" ;;
         message) [ "$shown" = yes ] || result="no message" ;;
@@ -140,28 +143,31 @@ report() {
     printf '%-34s %s\n' "$name" "$result"
 }
 
+# The file is left intact, or replaced by a fault after the rename.
 kit_fault() {
     name=$1
-    shift
+    state=$2
+    shift 2
     prepare
     start LD_PRELOAD="$injector" VESTORA_FAULT_FOLDER="$kit" "$@"
     select_kit
     click_save
     if message_shown "$name"; then shown=yes; else shown=no; fi
     stop
-    report "$name" message kit-intact no-temporary
+    report "$name" message "kit-$state" no-temporary
 }
 
 settings_fault() {
     name=$1
-    shift
+    state=$2
+    shift 2
     prepare
     mkdir -p "$work/New/GDB"
     start LD_PRELOAD="$injector" VESTORA_FAULT_FOLDER="$work/app" "$@"
     open_gdb "$work/New/GDB"
     if message_shown "$name"; then shown=yes; else shown=no; fi
     stop
-    report "$name" message settings-intact no-temporary
+    report "$name" message "settings-$state" no-temporary
 }
 
 # The short write stops halfway through each file's text.
@@ -169,12 +175,14 @@ for target in kit settings; do
     short=239
     [ "$target" = kit ] || short=16
     for fault in "write ENOSPC 0" "write EDQUOT 0" "write EIO 0" "write ENOSPC $short" \
-        "fsync EIO 0" "fsync ENOSPC 0" "close EIO 0" "rename EIO 0"; do
+        "fsync EIO 0" "fsync ENOSPC 0" "close EIO 0" "rename EIO 0" "dirsync EIO 0"; do
         # shellcheck disable=SC2086
         set -- $fault
         label="$target: $1 $2"
         [ "$3" = 0 ] || label="$target: short $1 ($3 bytes), then $2"
-        ${target}_fault "$label" VESTORA_FAULT_CALL="$1" VESTORA_FAULT_ERROR="$2" \
+        state=intact
+        [ "$1" != dirsync ] || state=replaced
+        ${target}_fault "$label" "$state" VESTORA_FAULT_CALL="$1" VESTORA_FAULT_ERROR="$2" \
             VESTORA_FAULT_AFTER="$3"
     done
 done
