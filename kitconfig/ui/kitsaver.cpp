@@ -138,12 +138,15 @@ bool KitSaver::save() {
     }
 
     // A link in the kit file's place is followed only to a file inside the data folder.
-    if (const std::optional<QString> failure =
-            writeFileAtomically(path, saved.bytes, document_.dataFolder())) {
-        reportError(dialogParent_, *failure);
+    const FileSaveResult result = saveFileAtomically(path, saved.bytes, document_.dataFolder());
+    if (result.failure) {
+        reportError(dialogParent_, *result.failure);
         return false;
     }
     document_.saved(written);
+    if (!result.notice.isEmpty()) {
+        document_.say(result.notice);
+    }
     return true;
 }
 

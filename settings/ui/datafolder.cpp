@@ -113,9 +113,12 @@ void DataFolder::showTree(const QString& folder) {
 
 void DataFolder::writeSettingsFile() {
     // Whole or not at all: an emptied file would forget the data folder at the next start.
-    if (const std::optional<QString> failure =
-            writeFileAtomically(settingsFile(), settingsFileBytes(settingsText_), baseFolder_)) {
-        reportError(dialogParent_, *failure);
+    const FileSaveResult result =
+        saveFileAtomically(settingsFile(), settingsFileBytes(settingsText_), baseFolder_);
+    if (result.failure) {
+        reportError(dialogParent_, *result.failure);
+    } else if (!result.notice.isEmpty()) {
+        status_.showMessage(result.notice);
     }
 }
 
