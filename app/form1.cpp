@@ -287,6 +287,7 @@ void Form1::connectKit() {
     connect(kitLoader_, &KitLoader::listed, pictureArea_, &KitPictureArea::showKitFolder);
 
     kitSaver_ = new KitSaver(*document_, workFolder_, this);
+    connect(kitSaver_, &KitSaver::reloadRequested, kitLoader_, &KitLoader::load);
     connect(saveButton_, &QPushButton::clicked, kitSaver_, &KitSaver::save);
     connect(saveAction_, &QAction::triggered, kitSaver_, &KitSaver::save);
     connect(copyAction_, &QAction::triggered, document_, [this] { copyKitValues(*document_); });

@@ -2,7 +2,7 @@
 // (openfolder_posix.cpp, openfolder_windows.cpp): a folder opened without following a link
 // in its place, its entries listed as they are, and a file in it read only when it is a
 // regular file, never beyond a limit. Paths are UTF-8 on Windows; elsewhere the bytes the
-// system takes. Only the data folder check uses this.
+// system takes. The data folder check and the kit loader list folders through it.
 #pragma once
 
 #include "kitconfig/datafoldercheck.h"
@@ -10,10 +10,18 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace vestora {
+
+// Which folder an open folder is: the same pair is the same folder, wherever it stands now.
+struct FolderIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t file = 0;
+    friend bool operator==(const FolderIdentity&, const FolderIdentity&) = default;
+};
 
 // What a folder entry is, as listing it tells; a link is not followed.
 enum class EntryType : std::uint8_t { RegularFile, Folder, Link, Fifo, Device, Socket, Other };
@@ -29,6 +37,9 @@ public:
 
     // Why the folder could not be opened, in the system's words; empty when it is open.
     [[nodiscard]] const std::string& error() const { return error_; }
+
+    // Which folder is open; nothing when none is or the system does not tell.
+    [[nodiscard]] std::optional<FolderIdentity> identity() const;
 
     // Calls each(name, type) for every entry but "." and "..", in the order the system
     // gives them; false, with the system's reason, when listing fails part way.

@@ -130,6 +130,15 @@ OpenFolder::OpenFolder(const std::string& path, bool followLink)
     }
 }
 
+std::optional<FolderIdentity> OpenFolder::identity() const {
+    struct stat status {};
+    if (fd_ < 0 || ::fstat(fd_, &status) != 0) {
+        return std::nullopt;
+    }
+    return FolderIdentity{static_cast<std::uint64_t>(status.st_dev),
+                          static_cast<std::uint64_t>(status.st_ino)};
+}
+
 OpenFolder::~OpenFolder() {
     if (fd_ >= 0) {
         ::close(fd_);

@@ -213,6 +213,17 @@ OpenFolder::OpenFolder(const std::string& path, bool followLink) : prefix_(wideP
     }
 }
 
+std::optional<FolderIdentity> OpenFolder::identity() const {
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (handle_ == INVALID_HANDLE_VALUE || handle_ == nullptr ||
+        !GetFileInformationByHandle(handle_, &information)) {
+        return std::nullopt;
+    }
+    return FolderIdentity{information.dwVolumeSerialNumber,
+                          static_cast<std::uint64_t>(information.nFileIndexHigh) << 32 |
+                              information.nFileIndexLow};
+}
+
 OpenFolder::~OpenFolder() {
     if (handle_ != INVALID_HANDLE_VALUE) {
         CloseHandle(handle_);

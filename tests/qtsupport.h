@@ -47,8 +47,9 @@ private:
 // kept, so a test can see what was asked.
 class AnsweredQuestions {
 public:
-    explicit AnsweredQuestions(QList<QMessageBox::StandardButton> standing = {QMessageBox::Discard,
-                                                                              QMessageBox::Yes});
+    // By default: Discard unsaved changes, Yes to a question, Overwrite a changed file.
+    explicit AnsweredQuestions(QList<QMessageBox::StandardButton> standing = {
+                                   QMessageBox::Discard, QMessageBox::Yes, QMessageBox::Save});
     AnsweredQuestions(const AnsweredQuestions&) = delete;
     AnsweredQuestions& operator=(const AnsweredQuestions&) = delete;
 

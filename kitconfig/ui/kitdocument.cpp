@@ -147,15 +147,17 @@ void KitDocument::setDataFolder(const QString& dataFolder) {
     dataFolder_ = dataFolder;
     folder_.clear();
     kind_ = Kind::None;
+    onDisk_ = {};
     history_.clear();
     remember(QStringLiteral("Data folder %1: select a kit folder in the tree")
                  .arg(QDir::toNativeSeparators(dataFolder)));
 }
 
-void KitDocument::loaded(const QString& folder, Kind kind, const FieldsRead& read,
+void KitDocument::loaded(const QString& folder, Kind kind, const FieldsRead& read, OnDisk onDisk,
                          const QString& summary) {
     folder_ = folder;
     kind_ = kind;
+    onDisk_ = std::move(onDisk);
     history_.clear();
     for (std::size_t i = 0; i < kKitFieldCount; ++i) {
         setValue(i, read.values[i]);
@@ -179,7 +181,8 @@ void KitDocument::loadFailed(const QString& folder) {
     emit loadRefused(folder);
 }
 
-void KitDocument::saved(const FieldSet& written) {
+void KitDocument::saved(const FieldSet& written, std::string kitFile) {
+    onDisk_.kitFile = std::move(kitFile);
     for (std::size_t i = 0; i < kKitFieldCount; ++i) {
         if (written[i]) {
             outcomes_[i] = FieldOutcome::ReadWhole;

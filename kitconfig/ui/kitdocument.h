@@ -7,6 +7,7 @@
 #include "fields/colourtext.h"
 #include "kitconfig/kitvalues.h"
 #include "kitconfig/loadreport.h"
+#include "kitconfig/openfolder.h"
 
 #include <QObject>
 #include <QString>
@@ -39,6 +40,13 @@ public:
         FieldSet inFile; // fields the file has a line for, read or not
     };
 
+    // The kit as it stood on disk when it was loaded or last saved: which folder it was, and
+    // its kit file's bytes (none while it had none).
+    struct OnDisk {
+        std::optional<FolderIdentity> folder;
+        std::optional<std::string> kitFile;
+    };
+
     explicit KitDocument(QObject* parent = nullptr);
 
     // The selected folder, empty while none is; where Save writes when it is a kit.
@@ -64,6 +72,7 @@ public:
     [[nodiscard]] bool isModified() const;
     // The line the status strip shows.
     [[nodiscard]] const QString& status() const { return status_; }
+    [[nodiscard]] const OnDisk& onDisk() const { return onDisk_; }
 
     [[nodiscard]] QUndoStack& history() { return history_; }
 
@@ -78,11 +87,13 @@ public:
     void setDataFolder(const QString& dataFolder);
     // The fields just read for folder (a new kit's are all NotFound; a team folder's are
     // the values shown, unchanged). Starts a fresh history.
-    void loaded(const QString& folder, Kind kind, const FieldsRead& read, const QString& summary);
+    void loaded(const QString& folder, Kind kind, const FieldsRead& read, OnDisk onDisk,
+                const QString& summary);
     // folder was selected but could not be read: the kit stays as it was.
     void loadFailed(const QString& folder);
-    // The fields in written went into the kit's file; the others kept the file's lines.
-    void saved(const FieldSet& written);
+    // The fields in written went into the kit's file, which now holds kitFile; the others
+    // kept the file's lines.
+    void saved(const FieldSet& written, std::string kitFile);
     // Says so when the kit folder is no longer there (renamed, moved or deleted). It stays
     // the kit: Save refuses to make it again, but writes once it is back.
     void checkFolder();
@@ -119,6 +130,7 @@ private:
     std::array<FieldOutcome, kKitFieldCount> outcomes_{};
     std::array<std::string, kKitFieldCount> notes_{};
     FieldSet inFile_;
+    OnDisk onDisk_;
     FieldSet changed_;
     QString message_;
     QString said_;

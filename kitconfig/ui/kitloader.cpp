@@ -3,12 +3,12 @@
 #include "kitconfig/configtext.h"
 #include "kitconfig/kitfilename.h"
 #include "kitconfig/ui/kitdocument.h"
+#include "kitconfig/ui/kitfolder.h"
 #include "shell/eightbit.h"
 #include "shell/errorreporter.h"
 #include "shell/wholefile.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -22,11 +22,13 @@ namespace vestora {
 struct KitLoader::FolderRead {
     std::uint64_t number = 0;
     QString folder;
+    QString dataFolder;
     std::string configuration; // as it was, then as the kit file makes it
     EditorTexts startTexts;    // the document's values at the start
     QStringList names;         // the folder's file names (For2), as listed
     KitDocument::Kind kind = KitDocument::Kind::NewKit;
     KitDocument::FieldsRead fields;
+    KitDocument::OnDisk onDisk;
     QString summary; // what the load did, for the status line
     QString failure; // the report, when the kit file could not be read
 };
@@ -43,6 +45,7 @@ void KitLoader::load(const QString& folder) {
     FolderRead start;
     start.number = number;
     start.folder = folder;
+    start.dataFolder = document_.dataFolder();
     start.configuration = lastConfiguration_;
     start.startTexts = document_.values();
     const bool started = reads_.run(
@@ -60,19 +63,25 @@ void KitLoader::load(const QString& folder) {
 // Runs on a thread of its own: touches no widget and nothing the document holds.
 void KitLoader::readFolder(FolderRead& read) {
     const QString kitFileName = QString::fromLatin1(kKitFileName);
-    bool kitFileListed = false;
-    bool holdsFolders = false;
-    for (QDirIterator it(read.folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-         it.hasNext();) {
-        it.next();
-        const QString name = it.fileName();
-        if (it.fileInfo().isDir()) {
-            holdsFolders = true;
-            continue;
-        }
-        read.names.append(name);
-        kitFileListed = kitFileListed || name == kitFileName;
+    // A save writes where the load read: never through a link out of the data folder.
+    if (const std::optional<QString> target = outsideTarget(read.folder, read.dataFolder)) {
+        read.failure =
+            QStringLiteral("%1 was not loaded: it leads to %2, outside the data "
+                           "folder %3.")
+                .arg(QDir::toNativeSeparators(read.folder), QDir::toNativeSeparators(*target),
+                     QDir::toNativeSeparators(read.dataFolder));
+        return;
     }
+    KitFolderListing listing = listKitFolder(read.folder);
+    if (!listing.failure.isEmpty()) {
+        read.failure = QStringLiteral("Could not list the kit folder %1: %2")
+                           .arg(QDir::toNativeSeparators(read.folder), listing.failure);
+        return;
+    }
+    read.names = std::move(listing.fileNames);
+    read.onDisk.folder = listing.identity;
+    const bool kitFileListed = read.names.contains(kitFileName);
+    const bool holdsFolders = listing.holdsFolders;
 
     // The report on a folder without a kit file finds nothing: every field keeps its value.
     std::string kitFile;
@@ -81,10 +90,13 @@ void KitLoader::readFolder(FolderRead& read) {
     // not, so the user is told why this kit shows nothing of it.
     std::vector<std::string> utf8Names;
     for (const QString& name : read.names) {
-        utf8Names.push_back(name.toStdString());
+        if (name != kitFileName) {
+            utf8Names.push_back(name.toStdString());
+        }
     }
+    // Beside config.txt, the same name in other case is its twin, which the game may read.
     const std::optional<std::string> variant = kitFileNameCaseVariant(utf8Names);
-    if (variant) {
+    if (variant && !kitFileListed) {
         read.kind = KitDocument::Kind::Kit;
         read.summary = QStringLiteral("holds %1, and the editor reads only config.txt; values "
                                       "kept from the last kit read")
@@ -102,6 +114,7 @@ void KitLoader::readFolder(FolderRead& read) {
                 QStringLiteral("Could not read %1: %2").arg(QDir::toNativeSeparators(path), reason);
             return;
         }
+        read.onDisk.kitFile = *bytes;
         if (std::optional<std::string> configuration = configurationTextFromFile(*bytes)) {
             read.configuration = std::move(*configuration);
             kitFile = std::move(*bytes);
@@ -128,6 +141,11 @@ void KitLoader::readFolder(FolderRead& read) {
     if (!kitFile.empty()) {
         read.summary = fromEightBit(loadSummary(report));
     }
+    if (variant && kitFileListed) {
+        read.summary += QStringLiteral("; beside it is %1, which Windows and the game may read "
+                                       "instead")
+                            .arg(QString::fromStdString(*variant));
+    }
 }
 
 void KitLoader::apply(FolderRead read) {
@@ -150,7 +168,7 @@ void KitLoader::apply(FolderRead read) {
                                      ? std::move(current)
                                      : loadedEditorTexts(lastConfiguration_, std::move(current));
         }
-        document_.loaded(read.folder, read.kind, read.fields, read.summary);
+        document_.loaded(read.folder, read.kind, read.fields, std::move(read.onDisk), read.summary);
     }
     emit loaded();
 }

@@ -4,6 +4,7 @@
 #include "kitconfig/fieldreader.h"
 #include "kitconfig/kitfilename.h"
 #include "kitconfig/ui/kitdocument.h"
+#include "kitconfig/ui/kitfolder.h"
 #include "shell/atomicwrite.h"
 #include "shell/errorreporter.h"
 #include "shell/wholefile.h"
@@ -11,23 +12,47 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 namespace vestora {
 namespace {
 
-// The folder's file named like config.txt in other letter case, when config.txt is not
-// there; hidden files count, since Windows matches them too.
-std::optional<QString> kitFileCaseVariant(const QString& folder) {
+// The listed file named like config.txt in other letter case, when config.txt is not there;
+// hidden files count, since Windows matches them too.
+std::optional<QString> kitFileCaseVariant(const QStringList& fileNames) {
     std::vector<std::string> names;
-    for (const QString& name :
-         QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted)) {
+    for (const QString& name : fileNames) {
         names.push_back(name.toStdString());
     }
     if (const std::optional<std::string> variant = kitFileNameCaseVariant(names)) {
         return QString::fromStdString(*variant);
     }
     return std::nullopt;
+}
+
+enum class OnChangedDisk { Overwrite, Reload, Cancel };
+
+OnChangedDisk askAboutChangedFile(QWidget* parent, const QString& path) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Save Changed"),
+                    QStringLiteral("%1 was changed on disk since it was loaded.")
+                        .arg(QDir::toNativeSeparators(path)),
+                    QMessageBox::Save | QMessageBox::Reset | QMessageBox::Cancel, parent);
+    box.setObjectName(QStringLiteral("ChangedOnDisk"));
+    box.setInformativeText(QStringLiteral(
+        "Overwrite replaces it with the values shown; Reload shows the file's values and drops "
+        "your changes."));
+    box.button(QMessageBox::Save)->setText(QStringLiteral("Overwrite"));
+    box.button(QMessageBox::Reset)->setText(QStringLiteral("Reload"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return OnChangedDisk::Overwrite;
+    case QMessageBox::Reset:
+        return OnChangedDisk::Reload;
+    default:
+        return OnChangedDisk::Cancel;
+    }
 }
 
 bool agrees(QWidget* parent, const QString& question) {
@@ -66,7 +91,20 @@ bool KitSaver::save() {
         document_.checkFolder();
         return false;
     }
-    if (const std::optional<QString> variant = kitFileCaseVariant(folder)) {
+    // The folder loaded, and no other that took its place or its path since: a save never
+    // writes through a link the user did not see, nor into another copy of the data folder.
+    const KitFolderListing listing = listKitFolder(folder);
+    if (reachedThroughLink(folder, document_.dataFolder()) ||
+        (listing.identity && document_.onDisk().folder &&
+         listing.identity != document_.onDisk().folder)) {
+        reportError(dialogParent_,
+                    QStringLiteral("Nothing was saved to %1: %2 is no longer the folder that was "
+                                   "loaded (it was replaced or moved, or a link now stands on its "
+                                   "way). Select the kit again in the folder tree.")
+                        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder)));
+        return false;
+    }
+    if (const std::optional<QString> variant = kitFileCaseVariant(listing.fileNames)) {
         reportError(
             dialogParent_,
             QStringLiteral("Nothing was saved: this kit folder holds %1, which Windows "
@@ -101,6 +139,21 @@ bool KitSaver::save() {
             return false;
         }
         oldKitFile = std::move(*old);
+    }
+    // Another program's change, or a file gone or made since the load, is not overwritten
+    // unasked; nor is a folder that can no longer be listed taken for one without changes.
+    const std::optional<std::string> nowOnDisk =
+        kitFileExists ? std::optional<std::string>(oldKitFile) : std::nullopt;
+    if (!listing.failure.isEmpty() || nowOnDisk != document_.onDisk().kitFile) {
+        switch (askAboutChangedFile(dialogParent_, path)) {
+        case OnChangedDisk::Overwrite:
+            break;
+        case OnChangedDisk::Reload:
+            emit reloadRequested(folder);
+            return false;
+        case OnChangedDisk::Cancel:
+            return false;
+        }
     }
     // A new kit has nothing of its own to keep: its values are all the previous kit's, and
     // it takes them only when the user says so.
@@ -143,7 +196,7 @@ bool KitSaver::save() {
         reportError(dialogParent_, *result.failure);
         return false;
     }
-    document_.saved(written);
+    document_.saved(written, saved.bytes);
     if (!result.notice.isEmpty()) {
         document_.say(result.notice);
     }

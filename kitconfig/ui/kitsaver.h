@@ -31,8 +31,16 @@ public:
     // in its place) is reported, naming the file and the reason, and leaves the kit file as
     // it was; a vanished kit folder is not made again. A kit folder whose kit file is named
     // in other letter case (CONFIG.TXT) is refused the same way: on Windows config.txt would
-    // overwrite that file, elsewhere it would sit beside it. Returns whether it saved.
+    // overwrite that file, elsewhere it would sit beside it. So is a kit folder that is no
+    // longer the one loaded (replaced, or reached through a link since). A kit file changed,
+    // made or deleted on disk since the load, or a folder that cannot be listed, is written
+    // only when the user says to overwrite it; Reload asks for the kit to be loaded again.
+    // Returns whether it saved.
     bool save();
+
+signals:
+    // The user chose to see the kit file as another program left it, dropping the changes.
+    void reloadRequested(const QString& folder);
 
 private:
     KitDocument& document_;

@@ -1,0 +1,90 @@
+#include "kitconfig/ui/kitfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace vestora {
+namespace {
+
+#ifdef _WIN32
+constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseSensitive;
+#endif
+
+// The path as the core's file system calls take it: UTF-8 on Windows, else the bytes the
+// system takes.
+std::string systemPath(const QString& path) {
+#ifdef _WIN32
+    return QDir::toNativeSeparators(path).toStdString();
+#else
+    return QFile::encodeName(path).toStdString();
+#endif
+}
+
+QString nameFromSystem(std::string_view name) {
+#ifdef _WIN32
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+#else
+    return QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+#endif
+}
+
+} // namespace
+
+KitFolderListing listKitFolder(const QString& folder) {
+    KitFolderListing listing;
+    OpenFolder open(systemPath(folder), true);
+    if (!open.error().empty()) {
+        listing.failure = QString::fromStdString(open.error());
+        return listing;
+    }
+    listing.identity = open.identity();
+    std::string reason;
+    const bool listed = open.list(
+        [&](std::string_view name, EntryType type) {
+            if (type == EntryType::Link) {
+                std::string unused;
+                if (!open.typeBehindLink(std::string(name), type, unused)) {
+                    return; // a link to nothing is no file of the kit
+                }
+            }
+            if (type == EntryType::Folder) {
+                listing.holdsFolders = true;
+            } else if (type == EntryType::RegularFile) {
+                listing.fileNames.append(nameFromSystem(name));
+            }
+        },
+        reason);
+    if (!listed) {
+        listing.failure = QString::fromStdString(reason);
+    }
+    return listing;
+}
+
+std::optional<QString> outsideTarget(const QString& folder, const QString& dataFolder) {
+    if (dataFolder.isEmpty()) {
+        return std::nullopt;
+    }
+    const QString target = QFileInfo(folder).canonicalFilePath();
+    const QString root = QFileInfo(dataFolder).canonicalFilePath();
+    if (target.isEmpty() || root.isEmpty() || target.compare(root, kFileNameCase) == 0 ||
+        target.startsWith(root + QLatin1Char('/'), kFileNameCase)) {
+        return std::nullopt;
+    }
+    return target;
+}
+
+bool reachedThroughLink(const QString& folder, const QString& dataFolder) {
+    if (dataFolder.isEmpty()) {
+        return false;
+    }
+    const QString root = QFileInfo(dataFolder).canonicalFilePath();
+    const QString relative = QDir(dataFolder).relativeFilePath(folder);
+    const QString target = QFileInfo(folder).canonicalFilePath();
+    return root.isEmpty() || target.isEmpty() ||
+           QDir::cleanPath(root + QLatin1Char('/') + relative).compare(target, kFileNameCase) != 0;
+}
+
+} // namespace vestora
