@@ -7,7 +7,7 @@
 
 namespace vestora {
 
-bool mayLeaveKit(KitDocument& document, KitSaver& saver, QWidget* parent) {
+bool mayLeaveKit(const KitDocument& document, KitSaver& saver, QWidget* parent) {
     if (!document.isModified()) {
         return true;
     }

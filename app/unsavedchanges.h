@@ -11,6 +11,6 @@ class KitSaver;
 
 // Whether the kit may be left: it has no unsaved changes, or the user has them saved (and
 // the save succeeded) or discarded. Cancel, or a save that failed, keeps the kit.
-[[nodiscard]] bool mayLeaveKit(KitDocument& document, KitSaver& saver, QWidget* parent);
+[[nodiscard]] bool mayLeaveKit(const KitDocument& document, KitSaver& saver, QWidget* parent);
 
 } // namespace vestora

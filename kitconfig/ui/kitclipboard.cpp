@@ -25,22 +25,16 @@ void copyKitValues(KitDocument& document) {
 
 void pasteKitValues(KitDocument& document, QWidget* dialogParent) {
     const QString text = QGuiApplication::clipboard()->text();
-    // Counted before converting: a clipboard of many megabytes is not copied twice.
-    if (static_cast<std::size_t>(text.size()) > kKitFileMaxBytes) {
-        reportError(dialogParent,
-                    QStringLiteral("Nothing was pasted: the clipboard holds %1 characters of "
-                                   "text, more than the %2 bytes a kit file may have.")
-                        .arg(text.size())
-                        .arg(kKitFileMaxBytes));
-        return;
+    // Counted in characters first, so a clipboard of many megabytes is not converted.
+    std::string bytes;
+    if (static_cast<std::size_t>(text.size()) <= kKitFileMaxBytes) {
+        bytes = toEightBit(text);
     }
-    const std::string bytes = toEightBit(text);
-    if (bytes.size() > kKitFileMaxBytes) {
-        reportError(dialogParent,
-                    QStringLiteral("Nothing was pasted: the clipboard's text is %1 bytes, more "
-                                   "than the %2 bytes a kit file may have.")
-                        .arg(bytes.size())
-                        .arg(kKitFileMaxBytes));
+    if (static_cast<std::size_t>(text.size()) > kKitFileMaxBytes ||
+        bytes.size() > kKitFileMaxBytes) {
+        reportError(dialogParent, QStringLiteral("Nothing was pasted: the clipboard's text is "
+                                                 "larger than the %1 bytes a kit file may have.")
+                                      .arg(kKitFileMaxBytes));
         return;
     }
     const PastedValues pasted = pastedValues(bytes, document.values());

@@ -229,21 +229,17 @@ void KitDocument::remember(const QString& message) {
 void KitDocument::showStatus() {
     const bool modified = isModified();
     // A kit that is gone cannot be saved: that it is gone matters more than its changes.
-    QString status = modified && !gone_
-                         ? QStringLiteral("%1: changed, not saved yet").arg(shownName())
-                         : message_;
+    QString shown = modified && !gone_
+                        ? QStringLiteral("%1: changed, not saved yet").arg(shownName())
+                        : message_;
     if (modified && gone_) {
-        status += QStringLiteral("; its changes are not saved");
+        shown += QStringLiteral("; its changes are not saved");
     }
     if (!said_.isEmpty()) {
-        status = status.isEmpty() ? said_ : status + QStringLiteral("; ") + said_;
+        shown = shown.isEmpty() ? said_ : shown + QStringLiteral("; ") + said_;
     }
-    if (modified != modified_) {
-        modified_ = modified;
-        emit modifiedChanged(modified);
-    }
-    if (status != status_) {
-        status_ = status;
+    if (shown != status_) {
+        status_ = shown;
         emit statusChanged(status_);
     }
 }

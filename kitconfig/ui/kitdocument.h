@@ -107,7 +107,6 @@ signals:
     void statusChanged(const QString& status);
     // folder could not be loaded; the tree should show the kit still held.
     void loadRefused(const QString& folder);
-    void modifiedChanged(bool modified);
 
 private:
     friend class KitEditCommand;
@@ -137,7 +136,6 @@ private:
     QString status_;
     QUndoStack history_;
     unsigned typingRun_ = 1;
-    bool modified_ = false;
     bool gone_ = false; // the kit folder went away after its load
 };
 
