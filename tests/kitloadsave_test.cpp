@@ -440,7 +440,7 @@ TEST_F(LoadedKitWindow, StatusLineSaysWhatIsLoadedChangedAndSaved) {
     const QString at = status().mid(QStringLiteral("Saved kit1 at ").size(), 8);
     EXPECT_TRUE(at >= before && at <= QTime::currentTime().toString(QStringLiteral("HH:mm:ss")))
         << at.toStdString();
-    EXPECT_TRUE(status().endsWith(QStringLiteral("; 23 settings kept as the file had them")))
+    EXPECT_TRUE(status().endsWith(QStringLiteral("; 23 kept as in the file")))
         << status().toStdString();
     EXPECT_EQ(fileBytes(kits_[1] + QStringLiteral("/config.txt")).count("collar = 12\r\n"), 1);
     list("ComboBox8")->setCurrentIndex(11);

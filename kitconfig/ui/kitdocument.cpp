@@ -197,8 +197,7 @@ void KitDocument::saved(const FieldSet& written, std::string kitFile) {
         QStringLiteral("Saved %1 at %2")
             .arg(shownName(), QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     if (kept > 0) {
-        message += kept == 1 ? QStringLiteral("; 1 setting kept as the file had it")
-                             : QStringLiteral("; %1 settings kept as the file had them").arg(kept);
+        message += QStringLiteral("; %1 kept as in the file").arg(kept);
     }
     remember(message);
 }

@@ -78,7 +78,7 @@ bool KitSaver::save() {
         reportError(dialogParent_,
                     QStringLiteral("Nothing was saved: %1 is a team folder, not a kit. Choose one "
                                    "of its kits in the folder tree.")
-                        .arg(QDir::toNativeSeparators(folder)));
+                        .arg(document_.shownName()));
         return false;
     }
     const QString kitFileName = QString::fromLatin1(kKitFileName);

@@ -94,9 +94,14 @@ def main():
         wait_until(lambda: inode(os.path.join(ga, "config.txt")) != written)
         check("wheel turns changed no value", read(os.path.join(ga, "config.txt")) == saved)
         check("no message box after saving", not editor.message_boxes())
+        # Ctrl+S reaches the save, which asks first: the kit file was deleted since the load.
         os.remove(os.path.join(ga, "config.txt"))
         editor.key("ctrl+s")
-        check("Ctrl+S saves", wait_until(lambda: os.path.exists(os.path.join(ga, "config.txt"))))
+        check("Ctrl+S saves, asking about the kit file deleted since the load",
+              wait_until(lambda: len(editor.message_boxes()) == 1))
+        editor.close_message_box()
+        check("the deleted kit file is not made again unasked",
+              not os.path.exists(os.path.join(ga, "config.txt")))
 
         # 5. A byte-order mark before the first setting, settings indented with blanks: read.
         # Each selection is of another kit than the one loaded, so each changes the status line.
