@@ -34,7 +34,7 @@ std::optional<QString> kitFileCaseVariant(const QStringList& fileNames) {
 enum class OnChangedDisk { Overwrite, Reload, Cancel };
 
 OnChangedDisk askAboutChangedFile(QWidget* parent, const QString& path) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Save Changed"),
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Vestora by Talvex"),
                     QStringLiteral("%1 was changed on disk since it was loaded.")
                         .arg(QDir::toNativeSeparators(path)),
                     QMessageBox::Save | QMessageBox::Reset | QMessageBox::Cancel, parent);
@@ -56,7 +56,7 @@ OnChangedDisk askAboutChangedFile(QWidget* parent, const QString& path) {
 }
 
 bool agrees(QWidget* parent, const QString& question) {
-    return QMessageBox::question(parent, QStringLiteral("Save Changed"), question,
+    return QMessageBox::question(parent, QStringLiteral("Vestora by Talvex"), question,
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::Yes) == QMessageBox::Yes;
 }
