@@ -1,10 +1,10 @@
 #!/bin/sh
 # Cross-builds the whole program and its tests for 64-bit Windows with mingw-w64, against the
-# Qt for Windows kept in ../shared/qt6-mingw/, and runs the tests under Wine, headless, with
-# CTest. The tree is laid out afresh the way a Windows user's checkout may be: under a folder
-# whose name has a non-ASCII letter, with CR LF line ends wherever .gitattributes allows them.
-# Uncommitted changes are included. Everything goes into build-windows/ (or $BUILD_DIR); Qt,
-# GoogleTest and the Wine prefix are kept for next time.
+# Qt for Windows kept in ../shared/qt6-mingw/, runs the tests under Wine on a virtual display
+# with CTest and packs the portable zip. The tree is laid out afresh the way a Windows user's
+# checkout may be: under a folder whose name has a non-ASCII letter, with CR LF line ends
+# wherever .gitattributes allows them. Uncommitted changes are included. Everything goes into
+# build-windows/ (or $BUILD_DIR); Qt, GoogleTest and the Wine prefix are kept for next time.
 set -eu
 cd "$(dirname "$0")/.."
 started=$(date +%s)
@@ -78,5 +78,38 @@ cmake --build "$build" -j"$(nproc)"
 # A test program that Wine failed to start on a busy machine ends at once without a word; it
 # gets two more starts. A test that fails in earnest fails each time.
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 120 --repeat until-pass:3
+
+# The portable zip, from the install rules: windeployqt-mingw puts Qt's DLLs and plugins and
+# the mingw runtime beside vestora.exe. It holds these files and nothing else.
+(cd "$build" && cpack)
+zip=$(ls "$build"/vestora-*-windows-portable.zip)
+echo "test-windows: $(basename "$zip"), $(du -k "$zip" | cut -f1) KiB:"
+python3 -m zipfile -l "$zip"
+python3 -c 'import sys, zipfile
+names = zipfile.ZipFile(sys.argv[1]).namelist()
+print("\n".join(sorted(n.split("/", 1)[1] for n in names if not n.endswith("/"))))' "$zip" \
+    >"$root/zip-files"
+cat >"$root/zip-files-expected" <<'EOF_FILES'
+Qt6Core.dll
+Qt6Gui.dll
+Qt6Widgets.dll
+Temp/Skin.skn
+Temp/config.txt
+imageformats/qgif.dll
+imageformats/qico.dll
+libgcc_s_seh-1.dll
+libstdc++-6.dll
+libwinpthread-1.dll
+platforms/qwindows.dll
+setting.ini
+styles/qwindowsvistastyle.dll
+vestora-check.exe
+vestora.exe
+vestorafetch.dll
+EOF_FILES
+if ! diff -u "$root/zip-files-expected" "$root/zip-files"; then
+    echo "test-windows: the zip holds other files than the portable folder's" >&2
+    exit 1
+fi
 
 echo "test-windows: $(($(date +%s) - started)) s"
