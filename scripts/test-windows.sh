@@ -1,7 +1,8 @@
 #!/bin/sh
 # Cross-builds the whole program and its tests for 64-bit Windows with mingw-w64, against the
 # Qt for Windows kept in ../shared/qt6-mingw/, runs the tests under Wine on a virtual display
-# with CTest and packs the portable zip. The tree is laid out afresh the way a Windows user's
+# with CTest, packs the portable zip and drives its program's window under Wine
+# (tests/tools/replay_windows_zip.py). The tree is laid out afresh the way a Windows user's
 # checkout may be: under a folder whose name has a non-ASCII letter, with CR LF line ends
 # wherever .gitattributes allows them. Uncommitted changes are included. Everything goes into
 # build-windows/ (or $BUILD_DIR); Qt, GoogleTest and the Wine prefix are kept for next time.
@@ -112,4 +113,10 @@ if ! diff -u "$root/zip-files-expected" "$root/zip-files"; then
     exit 1
 fi
 
+# The real window: the zip's program driven with keys and clicks, against the Linux program
+# for the same edit (built here unless the Linux tests built it already). A user's Wine sets no
+# Qt platform.
+BUILD_DIR=build scripts/build.sh >"$root/linux-build.log"
+wine reg delete 'HKCU\Environment' /v QT_QPA_PLATFORM /f >/dev/null 2>&1
+python3 tests/tools/replay_windows_zip.py "$zip" build "$root/window-shots"
 echo "test-windows: $(($(date +%s) - started)) s"
