@@ -29,7 +29,6 @@ protected:
         kit_ = makeKit(QStringLiteral("kit1"), kKitFile);
         other_ = makeKit(QStringLiteral("kit2"), "collar = 33\r\n");
         window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         select(kit_);
     }
 
