@@ -22,7 +22,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showValue(std::size_t field);
+    void showValue(std::size_t i);
     void showNotes();
 
     FieldPanel& panel_;

@@ -18,7 +18,7 @@ public:
 
     // Shows the mark while the box holds text that is not six hexadecimal digits. An empty
     // box is not marked, as nothing has been typed or loaded into it yet.
-    void setShown(bool shown);
+    void setShown(bool wrong);
     [[nodiscard]] bool shown() const;
 
     static QString explanation() {
