@@ -24,7 +24,9 @@
 
 #include <memory>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace vestora {
 namespace {
@@ -219,6 +221,7 @@ TEST_F(PictureAreaTest, ThumbnailsShowTheKitPicturesAndPlaceholdersForBadOnes) {
     EXPECT_FALSE(view.isVisible());
 }
 
+#ifndef _WIN32 // FIFOs are a POSIX thing.
 // A picture that is a FIFO, or a link to one, is refused at once instead of being opened,
 // which would wait for a writer for good: the pictures after it and the next kit's come, and
 // the decoder can end. The kit loader lists no FIFO, so the names are handed over as for a
@@ -264,6 +267,7 @@ TEST(PictureDecoding, AFifoHoldsUpNeitherThePicturesAfterItNorTheNextKit) {
     ASSERT_TRUE(QTest::qWaitFor([&decoded] { return decoded.size() == 4; }, 20'000));
     EXPECT_EQ(decoded[QStringLiteral("blue_32x64.png")].shown.size(), QSize(32, 64));
 }
+#endif
 
 TEST_F(PictureAreaTest, APreviousKitsPicturesNeverArriveLate) {
     const QString first = kitFolder(QStringLiteral("first"), {QStringLiteral("red_64x32.png")});

@@ -9,13 +9,17 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace vestora {
 namespace {
 
 const QString kInstalledData = QStringLiteral("../share/vestora");
+#ifndef _WIN32
 constexpr uid_t kNobody = 65534;
+#endif
 
 class ProgramFoldersTest : public ::testing::Test {
 protected:
@@ -73,6 +77,7 @@ TEST_F(ProgramFoldersTest, InstalledEditorReadsSharedDataAndKeepsSettingsInTheUs
     EXPECT_TRUE(QFileInfo(config).isDir());
 }
 
+#ifndef _WIN32 // The user is switched with setuid, which Windows has not.
 // A portable folder made read-only after a data folder was recorded, started by an ordinary
 // user (root writes anywhere): the setting.ini beside the executable is copied to the user's
 // folder, which is read and written from then on; a later copy there is never overwritten.
@@ -118,6 +123,7 @@ TEST_F(ProgramFoldersTest, ReadOnlyPortableFolderSeedsTheUsersSettingsFromTheOne
     startAsNobody();
     EXPECT_EQ(test::fileBytes(userCopy), chosenLater);
 }
+#endif
 
 TEST_F(ProgramFoldersTest, WritingIsTriedAndLeavesNothingBehind) {
     const QString folder = makeFolder(QStringLiteral("writable"));
