@@ -18,7 +18,12 @@ root=$(pwd)/${BUILD_DIR:-build-windows}
 mkdir -p "$root"
 
 # Qt for Windows, unpacked once, and again only when the archive beside the repository changes.
-qt_archive=$(dirname "$(pwd)")/shared/qt6-mingw/qt6-mingw-6.4.2.tar.xz
+# It lies in the team's shared folder beside the repository; a clone made elsewhere names it
+# with VESTORA_QT_MINGW_ARCHIVE, or finds the workplace's own.
+qt_archive=${VESTORA_QT_MINGW_ARCHIVE:-$(dirname "$(pwd)")/shared/qt6-mingw/qt6-mingw-6.4.2.tar.xz}
+if [ ! -f "$qt_archive" ] && [ -f /work/shared/qt6-mingw/qt6-mingw-6.4.2.tar.xz ]; then
+    qt_archive=/work/shared/qt6-mingw/qt6-mingw-6.4.2.tar.xz
+fi
 qt=$root/qt6-mingw
 if ! cmp -s "$qt_archive.sha256" "$qt/unpacked-from.sha256"; then
     rm -rf "$qt"
