@@ -15,6 +15,7 @@
 #include "preview/ui/kitpicturearea.h"
 #include "settings/ui/datafolder.h"
 #include "settings/ui/foldertree.h"
+#include "settings/ui/unshownfolders.h"
 #include "shell/statusline.h"
 #include "shell/twips.h"
 #include "shell/wholefile.h"
@@ -259,6 +260,8 @@ void Form1::connectFeatures() {
     });
     connect(checkAction_, &QAction::triggered, new CheckCommand(*folderTree_, this),
             &CheckCommand::run);
+    connect(new UnshownFolders(*folderTree_), &UnshownFolders::found, statusLine_,
+            &StatusLine::showMessage);
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
 }
 

@@ -3,6 +3,7 @@
 #include "kitconfig/configtext.h"
 #include "kitconfig/kitfilename.h"
 #include "kitconfig/openfolder.h"
+#include "kitconfig/utf8.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -189,6 +190,20 @@ FolderResult examine(const FolderJob& job, const std::filesystem::path& root,
     return result;
 }
 
+// The first name on a kit folder's relative path that is not valid UTF-8. Names on Windows
+// come from UTF-16 and are always valid.
+std::optional<std::string> nameNotUtf8(std::string_view relative) {
+    while (!relative.empty()) {
+        const std::size_t end = std::min(relative.find('/'), relative.size());
+        const std::string_view name = relative.substr(0, end);
+        if (!isValidUtf8(name)) {
+            return std::string(name);
+        }
+        relative.remove_prefix(std::min(end + 1, relative.size()));
+    }
+    return std::nullopt;
+}
+
 std::string joined(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + '/' + name;
 }
@@ -288,9 +303,17 @@ private:
                             "no config.txt: the editor shows the previous kit's values here")}});
     }
 
-    void deliver(const KitFolderFindings& kit) {
+    void deliver(KitFolderFindings kit) {
         if (cancelled()) {
             return;
+        }
+        if (auto name = nameNotUtf8(kit.folder)) {
+            kit.findings.insert(
+                kit.findings.begin(),
+                folderFinding(FindingKind::NameNotUtf8, *name,
+                              "the folder name " + *name +
+                                  " is not valid UTF-8: the editor can neither show nor open "
+                                  "this kit; rename the folder"));
         }
         ++summary_.kitFolders;
         if (!kit.findings.empty()) {

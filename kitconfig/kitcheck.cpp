@@ -12,10 +12,10 @@ namespace vestora {
 namespace {
 
 constexpr std::string_view kKindNames[] = {
-    "no config.txt",      "kit file name case", "kit file twin",  "link out of data folder",
-    "not a regular file", "unreadable",         "too large",      "byte-order mark",
-    "missing key",        "key given twice",    "malformed line", "value not in list",
-    "bad colour text",    "unknown line",
+    "no config.txt",     "kit file name case", "kit file twin",   "link out of data folder",
+    "name not utf-8",    "not a regular file", "unreadable",      "too large",
+    "byte-order mark",   "missing key",        "key given twice", "malformed line",
+    "value not in list", "bad colour text",    "unknown line",
 };
 static_assert(std::size(kKindNames) == kFindingKindCount);
 

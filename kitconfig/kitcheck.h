@@ -17,9 +17,10 @@ enum class FindingKind {
     KitFileNameCase, // CONFIG.TXT or another case of the name, which the editor does not read
     KitFileTwin,     // config.txt beside CONFIG.TXT, which the game on Windows may read instead
     LinkOutside,     // config.txt is a link leading out of the data folder: never read
-    NotRegularFile,  // config.txt is a folder, a FIFO, a device...: never opened
-    Unreadable,      // config.txt or the folder could not be read: the system's reason
-    TooLarge,        // config.txt is larger than a kit file can sensibly be: not read
+    NameNotUtf8, // a name on the folder's path is no UTF-8: the editor can neither show nor open it
+    NotRegularFile, // config.txt is a folder, a FIFO, a device...: never opened
+    Unreadable,     // config.txt or the folder could not be read: the system's reason
+    TooLarge,       // config.txt is larger than a kit file can sensibly be: not read
     // Of a kit file:
     ByteOrderMark,  // the file starts with a UTF-8 byte-order mark
     MissingKey,     // a key the file does not set in any shape
@@ -30,7 +31,7 @@ enum class FindingKind {
     UnknownLine,    // a line the editor does not know; a save keeps it
 };
 
-inline constexpr std::size_t kFindingKindCount = 14;
+inline constexpr std::size_t kFindingKindCount = 15;
 
 // Short lower-case names, as the command line prints them: "missing key", "key given twice".
 [[nodiscard]] std::string_view findingKindName(FindingKind kind);

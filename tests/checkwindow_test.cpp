@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -31,7 +32,13 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace vestora {
 namespace {
@@ -343,6 +350,42 @@ TEST_F(CheckMenuTest, DoubleClickedRowSelectsAndLoadsItsKit) {
     triggerCheck();
     EXPECT_EQ(form_->findChildren<CheckWindow*>().size(), 1);
 }
+
+#ifndef _WIN32 // names are bytes only here
+// A kit below a folder whose name is not UTF-8 is shown with replacement characters; its row
+// names no folder the tree holds, so a double-click says why it opens nothing.
+TEST_F(CheckMenuTest, RowOfAFolderWhoseNameIsNotUtf8SaysWhyItCannotBeOpened) {
+    const QByteArray team = QFile::encodeName(gdb_) + "/uni/Espa\xF1"
+                                                      "a";
+    ASSERT_EQ(::mkdir(team.constData(), 0755), 0);
+    ASSERT_EQ(::mkdir((team + "/ga").constData(), 0755), 0);
+    // QTemporaryDir cannot remove what Qt cannot list.
+    const auto removeTeam =
+        qScopeGuard([&team] { std::filesystem::remove_all(team.toStdString()); });
+    std::ofstream(team.toStdString() + "/ga/config.txt") << "collar = 2\n";
+    form_->folderTree().setRootFolder(gdb_);
+    triggerCheck();
+    auto* window = form_->findChild<CheckWindow*>(QStringLiteral("CheckWindow"));
+    ASSERT_NE(window, nullptr);
+    QSignalSpy ended(window, &CheckWindow::checkEnded);
+    ASSERT_TRUE(ended.wait(20000));
+
+    QTableView* view = table(*window);
+    const QModelIndexList rows =
+        view->model()->match(view->model()->index(0, FindingsModel::Kind), Qt::DisplayRole,
+                             findingKindTitle(FindingKind::NameNotUtf8));
+    ASSERT_EQ(rows.size(), 1);
+    const QRect cell = view->visualRect(rows.front());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(errors_.messages().size(), 1);
+    EXPECT_EQ(errors_.messages().front(),
+              QStringLiteral("uni/Espa\uFFFDa/ga cannot be opened: a folder name on its path is "
+                             "not valid UTF-8 (shown here with \uFFFD). Rename the folder, then "
+                             "check the data folder again."));
+    EXPECT_EQ(form_->folderTree().selectedFolder(), QString());
+}
+#endif
 
 TEST_F(CheckMenuTest, RowOfADataFolderNoLongerOpenLoadsNothing) {
     form_->folderTree().setRootFolder(gdb_);

@@ -324,6 +324,31 @@ TEST(DataFolderCheck, LinksOutOfTheDataFolderAreNotReadAndTwinsAreNamed) {
     };
     EXPECT_EQ(kits, expected);
 }
+
+// Names are bytes here. A team or kit folder unpacked from an archive of another code page
+// has a name the editor's tree cannot show: every kit below it says so, naming the name.
+TEST(DataFolderCheck, NamesThatAreNotUtf8AreFindings) {
+    const TemporaryFolder temporary;
+    const fs::path data = temporary.path() / "Test GDB";
+    const std::string latin1Team = "Espa\xF1"
+                                   "a";
+    write(data / "uni" / latin1Team / "ga" / "config.txt", fixture("clean.txt"));
+    write(data / "uni" /
+              "Espa\xC3\xB1"
+              "a" /
+              "ga" / "config.txt",
+          fixture("clean.txt"));
+
+    const Delivered delivered = checkAll(data);
+    using K = FindingKind;
+    const std::vector<std::pair<std::string, std::vector<FindingKind>>> expected = {
+        {"uni/Espa\xC3\xB1"
+         "a/ga",
+         {}}, // sorted byte by byte: 0xC3 before 0xF1
+        {"uni/" + latin1Team + "/ga", {K::NameNotUtf8}},
+    };
+    EXPECT_EQ(delivered.kits, expected);
+}
 #endif
 
 // A kit file is read whole up to the limit, and not at all beyond it.

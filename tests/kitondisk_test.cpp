@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vestora {
@@ -17,6 +19,7 @@ namespace {
 
 using test::fileBytes;
 using test::kKitFile;
+using test::waitUntilListed;
 using test::writeBytes;
 
 class KitOnDisk : public test::KitWindow {
@@ -143,6 +146,30 @@ TEST_F(KitOnDisk, TwinOfTheKitFileIsNamedByTheLoad) {
     select(twin);
     EXPECT_EQ(status(), QStringLiteral("twin: 25 of 25 settings read; beside it is CONFIG.TXT, "
                                        "which Windows and the game may read instead"));
+}
+
+// Folders unpacked from an archive of another code page have names that are not UTF-8; the
+// tree cannot show them, so listing their team says so and names them.
+TEST_F(KitOnDisk, FoldersWhoseNamesAreNotUtf8AreNamedWhenTheirTeamIsListed) {
+    const QString team = makeKit(QStringLiteral("Team"), std::nullopt);
+    makeKit(QStringLiteral("Team/ga"), kKitFile);
+    const QByteArray latin1Kit = QFile::encodeName(team) + "/Espa\xF1"
+                                                           "a";
+    ASSERT_EQ(::mkdir(latin1Kit.constData(), 0755), 0);
+    // QTemporaryDir cannot remove what Qt cannot list.
+    const auto removeKit = qScopeGuard([&latin1Kit] { ::rmdir(latin1Kit.constData()); });
+    waitUntilListed(window_->folderTree(), team);
+
+    FolderTree& tree = window_->folderTree();
+    const QModelIndexList rows = tree.model()->match(tree.model()->index(0, 0, tree.rootIndex()),
+                                                     Qt::DisplayRole, QStringLiteral("Team"));
+    ASSERT_EQ(rows.size(), 1);
+    tree.expand(rows.front());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return status().contains(QStringLiteral("UTF-8")); }));
+    EXPECT_EQ(status(), QDir::toNativeSeparators(team) +
+                            QStringLiteral(" holds a folder whose name is not valid UTF-8, which "
+                                           "the tree cannot show or open: Espa\uFFFDa. Rename "
+                                           "them to edit their kits."));
 }
 
 // A save that would make a file larger than the editor reads back is refused: an LF kit file

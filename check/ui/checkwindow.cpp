@@ -225,6 +225,13 @@ void CheckWindow::chooseRow(const QModelIndex& index) {
         return;
     }
     const FindingRow& row = model_->row(proxy_->mapToSource(index).row());
+    if (!row.folderOpenable) {
+        reportError(this, QDir::toNativeSeparators(row.folder) +
+                              QStringLiteral(" cannot be opened: a folder name on its path is not "
+                                             "valid UTF-8 (shown here with \uFFFD). Rename the "
+                                             "folder, then check the data folder again."));
+        return;
+    }
     emit kitChosen(row.folder.isEmpty() ? dataFolder_ : QDir(dataFolder_).filePath(row.folder));
 }
 

@@ -2,6 +2,7 @@
 
 #include "check/csvfield.h"
 #include "kitconfig/datafoldercheck.h"
+#include "kitconfig/utf8.h"
 #include "shell/eightbit.h"
 
 #include <algorithm>
@@ -57,10 +58,12 @@ QList<FindingRow> findingRows(const KitFolderFindings& kit) {
     rows.reserve(static_cast<qsizetype>(kit.findings.size()));
     // UTF-8 on Windows as well, where the file name encoding of Qt is the 8-bit code page.
     const QString folder = QString::fromStdString(kit.folder);
+    const bool openable = isValidUtf8(kit.folder);
     for (const Finding& finding : kit.findings) {
         rows.append(FindingRow{folder, static_cast<int>(finding.line), finding.kind,
                                fromEightBit(finding.key), fromEightBit(finding.fileText),
-                               fromEightBit(finding.shown), fromEightBit(finding.detail)});
+                               fromEightBit(finding.shown), fromEightBit(finding.detail),
+                               openable});
     }
     return rows;
 }

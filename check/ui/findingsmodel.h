@@ -22,6 +22,9 @@ struct FindingRow {
     QString fileText;
     QString shown;
     QString detail;
+    // False when the folder's name is not valid UTF-8: shown with replacement characters, it
+    // names no folder the editor can open.
+    bool folderOpenable = true;
 };
 
 // The rows of one kit folder's findings, with the core's 8-bit texts made Qt text.

@@ -97,6 +97,7 @@ void FolderTree::setRootFolder(const QString& path) {
         header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
         connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
                 &FolderTree::currentFolderChanged);
+        connect(model_, &QFileSystemModel::directoryLoaded, this, &FolderTree::folderListed);
     }
     selectionModel()->clear();
     rootFolder_ = path;

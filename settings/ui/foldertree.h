@@ -40,6 +40,8 @@ signals:
     // user had selected went away.
     void selectionDropped();
     void rootFolderChanged(const QString& path);
+    // The tree has read the folders in path (the root's, or a folder's the user opened).
+    void folderListed(const QString& path);
 
 protected:
     bool event(QEvent* event) override;
