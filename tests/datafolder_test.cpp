@@ -269,6 +269,22 @@ TEST_F(DataFolderTest, ChoiceTheEightBitFileCannotHoldIsRefusedWithAMessage) {
     EXPECT_TRUE(test::sameBytes(kInstalled, readSettings()));
 }
 
+// A browser may return a typed path with a letter lost: a folder that is not there is named
+// and not recorded.
+TEST_F(DataFolderTest, ChoiceOfAFolderThatIsNotThereIsRefusedWithAMessage) {
+    const QString chosen = base_.path() + QStringLiteral("/Kits/GDB");
+    writeSettings(kInstalled);
+    const auto form = start();
+    openGdb(*form, chosen);
+
+    ASSERT_EQ(errors_.messages().size(), 1);
+    EXPECT_EQ(errors_.messages().front(),
+              QDir::toNativeSeparators(chosen) +
+                  QStringLiteral(" was not opened: there is no folder there."));
+    EXPECT_FALSE(treeShown(*form));
+    EXPECT_TRUE(test::sameBytes(kInstalled, readSettings()));
+}
+
 // An installed editor keeps setting.ini in the user's configuration folder, apart from the
 // companion files.
 TEST_F(DataFolderTest, SettingsFolderOfItsOwnHoldsTheChoiceAcrossStarts) {
@@ -289,7 +305,10 @@ TEST_F(DataFolderTest, SettingsFolderOfItsOwnHoldsTheChoiceAcrossStarts) {
 }
 
 TEST_F(DataFolderTest, FailedWriteNamesTheFileAndKeepsTheTree) {
-    const QString chosen = makeFolder(QStringLiteral("Data/GDB"));
+    // Outside the base folder, which the last case takes away.
+    const QTemporaryDir data;
+    const QString chosen = data.filePath(QStringLiteral("GDB"));
+    ASSERT_TRUE(QDir().mkpath(chosen));
     struct Case {
         const char* name;
         std::function<void()> breakWriting;

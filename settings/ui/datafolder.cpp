@@ -101,6 +101,13 @@ void DataFolder::choose() {
                 .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(settingsFile())));
         return;
     }
+    // A browser may hand back a typed path that names nothing; recorded, it would greet
+    // every later start with a data folder that is gone.
+    if (!QFileInfo(chosen).isDir()) {
+        reportError(dialogParent_, QStringLiteral("%1 was not opened: there is no folder there.")
+                                       .arg(QDir::toNativeSeparators(chosen)));
+        return;
+    }
     showTree(QDir::fromNativeSeparators(chosen));
     settingsText_ = withDataFolder(settingsText_, folder, QDir::separator().toLatin1());
     writeSettingsFile();
