@@ -3,6 +3,8 @@
 #include "kitconfig/fieldreader.h"
 #include "kitconfig/fieldtable.h"
 
+#include <algorithm>
+
 namespace vestora {
 namespace {
 
@@ -102,6 +104,21 @@ std::optional<std::string> configurationTextFromFile(std::string_view kitFile) {
         return std::nullopt;
     }
     return joinFieldsAfter(kConfigurationHeader, kitFile);
+}
+
+void toKitFileOffsets(std::string_view kitFile,
+                      std::vector<std::pair<std::size_t, std::size_t>>& at) {
+    std::sort(at.begin(), at.end());
+    auto next = at.begin();
+    std::size_t textPos = kConfigurationHeader.size();
+    forEachField(kitFile, [&](std::string_view field) {
+        const std::size_t fieldStart = textPos + kLineEnd.size();
+        const auto fileStart = static_cast<std::size_t>(field.data() - kitFile.data());
+        for (; next != at.end() && next->first < fieldStart + field.size(); ++next) {
+            next->first = fileStart + (next->first - fieldStart);
+        }
+        textPos = fieldStart + field.size();
+    });
 }
 
 std::string templateTextFromFile(std::string_view templateFile) {

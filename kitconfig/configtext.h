@@ -10,6 +10,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vestora {
 
@@ -31,6 +33,13 @@ inline constexpr std::size_t kKitFileMaxBytes = 1024 * 1024;
 // nothing when the file yields no field. Built straight from the bytes: the text is the
 // only memory it takes, about the file's size plus two bytes per field.
 [[nodiscard]] std::optional<std::string> configurationTextFromFile(std::string_view kitFile);
+
+// Positions in the configuration text of kitFile (configurationTextFromFile) of characters
+// that come from the file, such as found keys, turned into offsets in kitFile. at holds
+// (position, tag) pairs; it is sorted by position and the positions replaced. Each field is
+// a view into the file, so one walk over the fields maps them all.
+void toKitFileOffsets(std::string_view kitFile,
+                      std::vector<std::pair<std::size_t, std::size_t>>& at);
 
 // The template text of a save template's bytes, as templateText of its fields, built the
 // same way.

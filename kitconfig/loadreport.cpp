@@ -1,7 +1,6 @@
 #include "kitconfig/loadreport.h"
 
 #include "kitconfig/configtext.h"
-#include "kitconfig/fieldreader.h"
 #include "kitconfig/kitvalues.h"
 #include "kitconfig/textlines.h"
 
@@ -14,23 +13,6 @@ namespace {
 
 // Notes quote a line of the file; a tooltip has no room for a whole hostile line.
 constexpr std::size_t kQuotedLineLimit = 80;
-
-// Where in the kit file each found key stands: the configuration text is the header, then
-// CR LF and each field, and each field is a view into the file, so a position in the text
-// maps to the file by walking the fields once. Pairs of (position, field index), sorted.
-void toFileOffsets(std::string_view kitFile, std::vector<std::pair<std::size_t, std::size_t>>& at) {
-    std::sort(at.begin(), at.end());
-    auto next = at.begin();
-    std::size_t textPos = kConfigurationHeader.size();
-    forEachField(kitFile, [&](std::string_view field) {
-        const std::size_t fieldStart = textPos + 2;
-        const auto fileStart = static_cast<std::size_t>(field.data() - kitFile.data());
-        for (; next != at.end() && next->first < fieldStart + field.size(); ++next) {
-            next->first = fileStart + (next->first - fieldStart);
-        }
-        textPos = fieldStart + field.size();
-    });
-}
 
 std::string quoted(std::string_view line) {
     std::string text("\"");
@@ -89,7 +71,7 @@ LoadReport loadReport(std::string_view kitFile) {
                 keys.emplace_back(*reading.keyPosition, i);
             }
         }
-        toFileOffsets(kitFile, keys);
+        toKitFileOffsets(kitFile, keys);
     }
 
     auto next = keys.begin();

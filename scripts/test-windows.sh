@@ -110,6 +110,7 @@ platforms/qwindows.dll
 setting.ini
 styles/qwindowsvistastyle.dll
 vestora-check.exe
+vestora-set.exe
 vestora.exe
 vestorafetch.dll
 EOF_FILES

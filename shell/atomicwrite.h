@@ -1,5 +1,6 @@
 // Writing a whole file so that it is either replaced by the complete new text or left exactly
-// as it was: every file the editor writes goes through here.
+// as it was: every file the editor writes goes through here, to the core's
+// replaceFileAtomically (files/atomicwrite.h), with Qt's paths and the editor's messages.
 #pragma once
 
 #include <QString>

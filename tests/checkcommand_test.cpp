@@ -8,8 +8,6 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <sys/wait.h>
-
 #include <cerrno>
 #endif
 
@@ -50,55 +48,7 @@ struct Outcome {
 
 // Runs vestora-check with arguments, UTF-8, its output going to the files out and err.
 int runCheck(const std::vector<std::string>& arguments, const fs::path& out, const fs::path& err) {
-#ifdef _WIN32
-    // Quoted as the C runtime splits a command line; no argument here holds a quote or ends
-    // in a backslash.
-    std::wstring commandLine = L'"' + utf8Path(VESTORA_CHECK_COMMAND).wstring() + L'"';
-    for (const std::string& argument : arguments) {
-        commandLine += L" \"" + utf8Path(argument).wstring() + L'"';
-    }
-    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
-    const auto create = [&inherited](const fs::path& path) {
-        return CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    };
-    HANDLE outFile = create(out);
-    HANDLE errFile = create(err);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = outFile;
-    startup.hStdError = errFile;
-    PROCESS_INFORMATION process{};
-    DWORD status = static_cast<DWORD>(-1);
-    if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                       &startup, &process)) {
-        WaitForSingleObject(process.hProcess, INFINITE);
-        GetExitCodeProcess(process.hProcess, &status);
-        CloseHandle(process.hProcess);
-        CloseHandle(process.hThread);
-    } else {
-        ADD_FAILURE() << "could not start " << VESTORA_CHECK_COMMAND << ": " << GetLastError();
-    }
-    CloseHandle(outFile);
-    CloseHandle(errFile);
-    return static_cast<int>(status);
-#else
-    const auto quoted = [](const std::string& argument) {
-        std::string text = "'";
-        for (const char c : argument) {
-            text += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        }
-        return text + "'";
-    };
-    std::string command = quoted(VESTORA_CHECK_COMMAND);
-    for (const std::string& argument : arguments) {
-        command += ' ' + quoted(argument);
-    }
-    command += " >" + quoted(out.string()) + " 2>" + quoted(err.string());
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#endif
+    return vestora::test::runProgram(VESTORA_CHECK_COMMAND, arguments, out, err);
 }
 
 // The system's own words for a path that is no folder, as vestora-check passes them on.

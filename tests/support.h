@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vestora::test {
 
@@ -34,6 +35,11 @@ std::string noSuchFileReason();
 
 // The bytes of the fixture tests/data/<name>; a missing fixture fails the test.
 std::string fixture(std::string_view name);
+
+// Runs program with arguments (UTF-8), its output going to the files out and err, and
+// returns its exit status (-1 when it did not end normally or could not start).
+int runProgram(const std::string& program, const std::vector<std::string>& arguments,
+               const std::filesystem::path& out, const std::filesystem::path& err);
 
 // A folder of its own under the system's temporary folder, removed with all it holds.
 class TemporaryFolder {
