@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include "about/ui/aboutcommand.h"
+#include "app/applytokits.h"
 #include "app/designline.h"
 #include "app/kitfieldsview.h"
 #include "app/unsavedchanges.h"
@@ -30,6 +31,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -140,6 +142,12 @@ void Form1::createMenus() {
                               QStringLiteral("&Copy Kit Values"), QKeySequence());
     pasteAction_ = addMenuItem(editMenu_, QStringLiteral("PasteKitValues"),
                                QStringLiteral("&Paste Kit Values"), QKeySequence());
+    editMenu_->addSeparator();
+    applyAction_ =
+        addMenuItem(editMenu_, QStringLiteral("ApplyToKits"), QStringLiteral("&Apply to Kits…"),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    undoApplyAction_ = addMenuItem(editMenu_, QStringLiteral("UndoApplyToKits"),
+                                   QStringLiteral("U&ndo Apply to Kits"), QKeySequence());
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help"));
@@ -296,6 +304,22 @@ void Form1::connectKit() {
     connect(copyAction_, &QAction::triggered, document_, [this] { copyKitValues(*document_); });
     connect(pasteAction_, &QAction::triggered, document_,
             [this] { pasteKitValues(*document_, this); });
+
+    auto* applyToKits =
+        new ApplyToKits(*document_, *kitLoader_, *folderTree_, *undoApplyAction_, this);
+    connect(applyAction_, &QAction::triggered, applyToKits, [applyToKits] { applyToKits->run(); });
+    folderTree_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(folderTree_, &QWidget::customContextMenuRequested, applyToKits,
+            [this, applyToKits](const QPoint& position) {
+                const QString folder = folderTree_->folderAt(position);
+                QMenu menu(folderTree_);
+                menu.setObjectName(QStringLiteral("TreeMenu"));
+                QAction* apply = menu.addAction(QStringLiteral("Apply to Kits…"));
+                apply->setObjectName(QStringLiteral("ApplyToKitsHere"));
+                if (menu.exec(folderTree_->viewport()->mapToGlobal(position)) == apply) {
+                    applyToKits->run(kitFilterFor(folderTree_->rootFolder(), folder));
+                }
+            });
 }
 
 void Form1::folderSelected(const QString& folder) {

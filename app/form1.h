@@ -71,6 +71,8 @@ private:
     QAction* exitAction_ = nullptr;
     QAction* copyAction_ = nullptr;
     QAction* pasteAction_ = nullptr;
+    QAction* applyAction_ = nullptr;
+    QAction* undoApplyAction_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QAction* checkAction_ = nullptr;
     QAction* updateAction_ = nullptr;

@@ -123,6 +123,7 @@ void KitDocument::apply(const std::vector<Change>& changes, bool undo) {
         notesMoved =
             notesMoved || (changed_[change.field] != changed && !notes_[change.field].empty());
         changed_[change.field] = changed;
+        editedSinceLoad_[change.field] = editedSinceLoad_[change.field] || !undo;
         setValue(change.field, undo ? change.before : change.after);
     }
     if (notesMoved) {
@@ -166,6 +167,7 @@ void KitDocument::loaded(const QString& folder, Kind kind, const FieldsRead& rea
     notes_ = read.notes;
     inFile_ = read.inFile;
     changed_.reset();
+    editedSinceLoad_.reset();
     emit notesChanged();
     remember(QStringLiteral("%1: %2").arg(shownName(folder), summary));
 }

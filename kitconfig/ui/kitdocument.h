@@ -68,6 +68,8 @@ public:
     [[nodiscard]] std::string note(std::size_t field) const;
     // The fields a save writes from the editor (see fieldsSaveWrites below).
     [[nodiscard]] FieldSet fieldsSaveWrites() const;
+    // The fields the user changed since the load, saved or not: what Apply to Kits offers.
+    [[nodiscard]] const FieldSet& editedSinceLoad() const { return editedSinceLoad_; }
     // Whether the user changed the kit since its load or its last save.
     [[nodiscard]] bool isModified() const;
     // The line the status strip shows.
@@ -131,6 +133,7 @@ private:
     FieldSet inFile_;
     OnDisk onDisk_;
     FieldSet changed_;
+    FieldSet editedSinceLoad_;
     QString message_;
     QString said_;
     QString status_;

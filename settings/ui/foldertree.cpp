@@ -106,6 +106,11 @@ void FolderTree::setRootFolder(const QString& path) {
     emit rootFolderChanged(path);
 }
 
+QString FolderTree::folderAt(const QPoint& position) const {
+    const QModelIndex index = indexAt(position);
+    return index.isValid() ? model_->filePath(index) : QString();
+}
+
 QString FolderTree::selectedFolder() const {
     const QModelIndex current = currentIndex();
     return current.isValid() ? model_->filePath(current) : QString();

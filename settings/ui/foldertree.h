@@ -19,6 +19,8 @@ public:
     void setRootFolder(const QString& path);
     [[nodiscard]] const QString& rootFolder() const { return rootFolder_; }
 
+    // The folder shown at position in the viewport, or an empty text.
+    [[nodiscard]] QString folderAt(const QPoint& position) const;
     // The selected folder's path, or an empty text when no folder is selected.
     [[nodiscard]] QString selectedFolder() const;
 
