@@ -2,7 +2,7 @@
 # Builds the benchmarks in release mode into build-bench/ and runs them all:
 #   bench/run.sh                 everything (about ten minutes; the first run also makes the
 #                                data folders, about 1.3 GB in build-bench/data)
-#   bench/run.sh kitfile|window|check|startup|stall    one of them
+#   bench/run.sh kitfile|window|check|apply|startup|stall    one of them
 # Start-up runs on a virtual X display when xvfb-run is there, else on Qt's offscreen one.
 # RUNS sets the start-up runs per program (default 21); VESTORA_BENCH_DATA the data folders'
 # place.
@@ -12,8 +12,8 @@ what=${1:-all}
 build=build-bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESTORA_BUILD_BENCHMARKS=ON \
     -DVESTORA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target kitfile_bench window_bench check_bench startup_timer \
-    minimal_window picture_floor stall_bench vestora make_data_folder >/dev/null
+cmake --build "$build" -j"$(nproc)" --target kitfile_bench window_bench check_bench apply_bench \
+    startup_timer minimal_window picture_floor stall_bench vestora make_data_folder >/dev/null
 export VESTORA_BENCH_DATA=${VESTORA_BENCH_DATA:-$(pwd)/$build/data}
 mkdir -p "$VESTORA_BENCH_DATA"
 
@@ -28,6 +28,10 @@ fi
 if [ "$what" = all ] || [ "$what" = check ]; then
     echo "== Checking a data folder"
     "$build/bench/check_bench"
+fi
+if [ "$what" = all ] || [ "$what" = apply ]; then
+    echo "== Setting one field in many kits"
+    "$build/bench/apply_bench"
 fi
 if [ "$what" = all ] || [ "$what" = startup ]; then
     echo "== Start-up"

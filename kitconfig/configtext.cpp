@@ -121,6 +121,23 @@ void toKitFileOffsets(std::string_view kitFile,
     });
 }
 
+std::size_t configurationTextPosition(std::string_view kitFile, std::size_t offset) {
+    std::size_t textPos = kConfigurationHeader.size();
+    std::optional<std::size_t> found;
+    forEachField(kitFile, [&](std::string_view field) {
+        if (found) {
+            return;
+        }
+        const std::size_t fieldStart = textPos + kLineEnd.size();
+        const auto fileStart = static_cast<std::size_t>(field.data() - kitFile.data());
+        if (offset <= fileStart + field.size()) {
+            found = fieldStart + (offset > fileStart ? offset - fileStart : 0);
+        }
+        textPos = fieldStart + field.size();
+    });
+    return found.value_or(textPos);
+}
+
 std::string templateTextFromFile(std::string_view templateFile) {
     return joinFieldsAfter({}, templateFile);
 }

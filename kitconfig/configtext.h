@@ -41,6 +41,11 @@ inline constexpr std::size_t kKitFileMaxBytes = 1024 * 1024;
 void toKitFileOffsets(std::string_view kitFile,
                       std::vector<std::pair<std::size_t, std::size_t>>& at);
 
+// Where text inserted into kitFile at offset would stand in the configuration text of the
+// result: inside a field (a quoted one spans lines) at the same distance from its start,
+// else where the next field starts, or at the end of the text after the last field.
+[[nodiscard]] std::size_t configurationTextPosition(std::string_view kitFile, std::size_t offset);
+
 // The template text of a save template's bytes, as templateText of its fields, built the
 // same way.
 [[nodiscard]] std::string templateTextFromFile(std::string_view templateFile);

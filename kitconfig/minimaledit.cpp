@@ -118,6 +118,14 @@ std::string settingLine(const KitField& field, std::string_view value) {
     return std::string(field.key) + " = " + std::string(value);
 }
 
+// The text from which the loader reads the value of a key that is to stay as it is: a
+// range of the configuration text.
+struct ReadValue {
+    std::size_t start;
+    std::size_t end;
+    std::size_t field;
+};
+
 // The fields of the file line by line: the first setting line of each key (the position of
 // its key), and where the last setting line ends, after its line end.
 struct SettingLines {
@@ -222,16 +230,21 @@ std::string minimallyEditedKitFile(std::string_view kitFile,
         return std::string(kitFile);
     }
 
-    // Where the loader finds each key, in the file; and the key, not assigned, whose value
-    // the loader reads at the very end of the text, as none.
+    // Where the loader finds each key, in the file; and the text each key not to change
+    // reads its value from, which no edit may touch. A key written "key =" at the end of a
+    // line in quotes (where a lone CR or LF stays a line end of its own) reads the next
+    // line's start; one at the very end of the text reads nothing, which text after it would
+    // change.
     std::vector<std::pair<std::size_t, std::size_t>> positions;
-    std::optional<std::size_t> valueAtTheEnd;
+    std::vector<ReadValue> kept;
     for (std::size_t i = 0; i < kKitFieldCount; ++i) {
         if (const std::optional<std::size_t> at = readings[i].keyPosition) {
             positions.emplace_back(*at, i);
-            if (!needed[i] && *at + static_cast<std::size_t>(kKitFields[i].valueOffset) >=
-                                  configuration->size()) {
-                valueAtTheEnd = i;
+            if (!needed[i]) {
+                const std::size_t start = *at + static_cast<std::size_t>(kKitFields[i].valueOffset);
+                kept.push_back({start,
+                                start + static_cast<std::size_t>(kKitFields[i].readWidths().back()),
+                                i});
             }
         }
     }
@@ -243,6 +256,38 @@ std::string minimallyEditedKitFile(std::string_view kitFile,
 
     const SettingLines lines = settingLinesOf(kitFile);
     const std::string_view lineEnd = ownLineEnd(kitFile);
+    // A new line at pos, a line start (or, afterLastLine, the end of a file whose last line
+    // has no line end): moved up before the line of any kept key that would read its value
+    // from the new line.
+    const auto newLine = [&](std::size_t pos, bool afterLastLine, const std::string& line) {
+        for (;;) {
+            const std::size_t textPos = configurationTextPosition(kitFile, pos);
+            // A key at the very end of the text reads past it, where text after it would be.
+            const auto reader = std::find_if(kept.begin(), kept.end(), [&](const ReadValue& read) {
+                return read.start == textPos ||
+                       (textPos == configuration->size() && read.start > textPos);
+            });
+            if (reader == kept.end()) {
+                break;
+            }
+            pos = lineStartOf(kitFile, *found[reader->field]);
+            afterLastLine = false;
+        }
+        if (afterLastLine) {
+            return Edit{pos, 0, std::string(lineEnd) + line};
+        }
+        // A lone CR right before an LF would join it into one line end.
+        const bool joins = lineEnd == "\r" && pos < kitFile.size() && kitFile[pos] == '\n';
+        return Edit{pos, 0, line + std::string(joins ? "\r\n" : lineEnd)};
+    };
+    // Whether mending the line of the key at keyPos would change what a kept key reads.
+    const auto mendTouchesKept = [&](std::size_t keyPos, const KitField& field) {
+        const std::size_t textPos = configurationTextPosition(kitFile, keyPos + field.key.size());
+        return std::any_of(kept.begin(), kept.end(), [&](const ReadValue& read) {
+            return read.start <= textPos && textPos < read.end;
+        });
+    };
+
     std::vector<Edit> edits;
     std::vector<std::size_t> missing;
     for (std::size_t i = 0; i < kKitFieldCount; ++i) {
@@ -253,41 +298,27 @@ std::string minimallyEditedKitFile(std::string_view kitFile,
         const std::string& value = *wanted[i];
         const std::optional<std::size_t> at = found[i];
         const std::optional<std::size_t> ownLine = lines.firstKey[i];
-        if (at && keyStartsItsLine(kitFile, *at, i)) {
+        if (at && keyStartsItsLine(kitFile, *at, i) && !mendTouchesKept(*at, field)) {
             edits.push_back(mended(kitFile, *at, field, value));
-        } else if (ownLine && (!at || *ownLine <= *at)) {
+        } else if (ownLine && (!at || *ownLine <= *at) && !mendTouchesKept(*ownLine, field)) {
             edits.push_back(mended(kitFile, *ownLine, field, value));
-        } else if (at) {
+        } else if (at || ownLine) {
+            const std::size_t before =
+                std::min(at.value_or(kitFile.size()), ownLine.value_or(kitFile.size()));
             edits.push_back(
-                {lineStartOf(kitFile, *at), 0, settingLine(field, value) + std::string(lineEnd)});
+                newLine(lineStartOf(kitFile, before), false, settingLine(field, value)));
         } else {
             missing.push_back(i);
         }
     }
 
-    if (!missing.empty()) {
-        const std::size_t fileStart = kitFile.size() - withoutByteOrderMark(kitFile).size();
-        const std::size_t appendAt = lines.lastEnd.value_or(kitFile.size());
-        // Text after the last field would give the key read at the end of the text a value.
-        const bool beforeTheEnd = valueAtTheEnd && appendAt > *found[*valueAtTheEnd];
-        // New lines go after a line end, each with its own, so every line keeps its line end;
-        // a last line without one gets the file's.
-        const bool startsLine = appendAt == fileStart || isLineEnd(kitFile[appendAt - 1]);
-        // A lone CR right before an LF would join it into one line end.
-        const std::string_view endHere =
-            lineEnd == "\r" && appendAt < kitFile.size() && kitFile[appendAt] == '\n' ? "\r\n"
-                                                                                      : lineEnd;
-        for (const std::size_t i : missing) {
-            const std::string line = settingLine(kKitFields[i], *wanted[i]);
-            if (beforeTheEnd) {
-                edits.push_back(
-                    {lineStartOf(kitFile, *found[*valueAtTheEnd]), 0, line + std::string(lineEnd)});
-            } else if (startsLine) {
-                edits.push_back({appendAt, 0, line + std::string(endHere)});
-            } else {
-                edits.push_back({appendAt, 0, std::string(lineEnd) + line});
-            }
-        }
+    const std::size_t fileStart = kitFile.size() - withoutByteOrderMark(kitFile).size();
+    const std::size_t appendAt = lines.lastEnd.value_or(kitFile.size());
+    // New lines go after a line end, each with its own, so every line keeps its line end; a
+    // last line without one gets the file's.
+    const bool afterLastLine = appendAt > fileStart && !isLineEnd(kitFile[appendAt - 1]);
+    for (const std::size_t i : missing) {
+        edits.push_back(newLine(appendAt, afterLastLine, settingLine(kKitFields[i], *wanted[i])));
     }
     return applied(kitFile, edits);
 }

@@ -53,9 +53,11 @@ struct FieldAssignment {
 // - The loader finds the key elsewhere (after a comma, "note, collar = 5", or in quotes):
 //   a line "key = value" goes right before that line, where the loader meets it first.
 // - The key is nowhere: a line "key = value" goes after the last setting line of any key
-//   (at the end of a file without one). Should the file end in a list key with no value
-//   (its value read as none at the end of the text), the new lines go before that key's
-//   line instead, which keeps reading it as none.
+//   (at the end of a file without one).
+// Where the loader would read another key's value from where a new line goes (a key with no
+// value at the very end of the text reads nothing there; "key =" at the end of a line inside
+// double quotes reads the next line's start), the new line goes before that key's line
+// instead; a line whose mending would touch such a value gets a new line before it too.
 // New lines end in the file's own line end (that of its first line: CR LF, LF or CR; CR LF
 // for a file with none) and come in field-table order. A key spelt in other case
 // ("Collar = 5") is no line of the key and stays. Assignments of a value the field does not

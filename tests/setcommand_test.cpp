@@ -8,6 +8,7 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include <filesystem>
@@ -230,6 +231,33 @@ TEST_F(SetCommand, KitsThatCannotBeWrittenAreReportedAndExitOne) {
     EXPECT_EQ(all.out, "uni/Team A/ga/config.txt\nuni/Team A/gb/config.txt\n"
                        "uni/Team B/ga/config.txt\n");
 }
+
+#ifndef _WIN32
+// Root writes over any file, so the refusal of a file its user may not write runs as an
+// ordinary user, where setpriv can make one and that user can reach the program.
+TEST_F(SetCommand, KitFileTheUserMayNotWriteIsReportedAndLeftAlone) {
+    const std::string setpriv = "/usr/bin/setpriv";
+    const std::vector<std::string> asNobody = {"--reuid=65534", "--regid=65534", "--clear-groups"};
+    const auto runAsNobody = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), asNobody.begin(), asNobody.end());
+        const fs::path out = temporary_.path() / "out.txt";
+        const fs::path err = temporary_.path() / "err.txt";
+        const int status = test::runProgram(setpriv, arguments, out, err);
+        return Outcome{status, fileBytes(out), fileBytes(err)};
+    };
+    if (::geteuid() != 0 || !fs::exists(setpriv) ||
+        runAsNobody({"/bin/sh", "-c", "test -x \"$0\"", VESTORA_SET_COMMAND}).status != 0) {
+        GTEST_SKIP() << "needs root, setpriv and a program an ordinary user may run";
+    }
+    const Outcome result = runAsNobody({VESTORA_SET_COMMAND, utf8(data_), "collar=5"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("vestora-set: uni/Team A/gb/config.txt: Permission denied\n"),
+              std::string::npos)
+        << result.err;
+    EXPECT_TRUE(changedKits().empty());
+}
+#endif
 
 TEST_F(SetCommand, HelpAndVersion) {
     for (const char* option : {"--help", "-h"}) {
