@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -99,6 +100,8 @@ ApplyWindow::ApplyWindow(QWidget* parent)
         cancelButton_->setEnabled(false);
         if (!previewing_.isCanceled()) {
             summary_->setText(previewSummary(previewing_.future().results()));
+            // The lines arrived at the end; they are read from the top.
+            preview_->moveCursor(QTextCursor::Start);
         }
     });
     connect(&writing_, &QFutureWatcher<BatchKit>::progressValueChanged, progress_,

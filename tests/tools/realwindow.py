@@ -3,6 +3,7 @@ X display, real clicks, wheel clicks and keys through xdotool, pictures and pixe
 through ImageMagick, the design's client coordinates, and the checks' tally."""
 import os
 import pathlib
+import shutil
 import subprocess
 import time
 
@@ -212,6 +213,31 @@ class Editor:
 
 failures = 0
 started = []
+
+
+def window_shot(window, shots, name):
+    """A picture of a whole window (and what lies over it), and its path."""
+    values = {}
+    for line in run("xwininfo", "-id", window).splitlines():
+        key, _, value = line.strip().partition(":")
+        values[key.strip()] = value.strip()
+    path = os.path.join(shots, name + ".png")
+    run("import", "-window", "root", "-crop",
+        "%sx%s+%s+%s" % (values["Width"], values["Height"], values["Absolute upper-left X"],
+                         values["Absolute upper-left Y"]), "+repage", path)
+    return path
+
+
+def end_run(work, shots):
+    """Ends every program a replay started, removes its work folder and says how it went; the
+    number of failures is the replay's exit status."""
+    for process in started:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+    shutil.rmtree(work, ignore_errors=True)
+    print("%d failures; screenshots in %s" % (failures, shots))
+    return failures
 
 
 def check(name, passed, detail=""):

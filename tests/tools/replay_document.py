@@ -92,15 +92,7 @@ def selected_row(editor, row):
 
 def window_shot(editor, name):
     """A picture of the whole window with its menu bar (and what lies over it), and its path."""
-    values = {}
-    for line in run("xwininfo", "-id", editor.window).splitlines():
-        key, _, value = line.strip().partition(":")
-        values[key.strip()] = value.strip()
-    path = os.path.join(editor.shots, name + ".png")
-    run("import", "-window", "root", "-crop",
-        "%sx%s+%s+%s" % (values["Width"], values["Height"], values["Absolute upper-left X"],
-                         values["Absolute upper-left Y"]), "+repage", path)
-    return path
+    return realwindow.window_shot(editor.window, editor.shots, name)
 
 
 def scroll_panel(editor, notches):
@@ -385,13 +377,8 @@ def main():
         check("after Discard the program ends", editor.process.poll() is not None)
         check("gb's file is unchanged", read(kit("gb")) == original["gb"])
     finally:
-        for process in started:
-            if process.poll() is None:
-                process.kill()
-                process.wait()
-        shutil.rmtree(work, ignore_errors=True)
-    print("%d failures; screenshots in %s" % (realwindow.failures, shots))
-    return realwindow.failures
+        result = realwindow.end_run(work, shots)
+    return result
 
 
 if __name__ == "__main__":

@@ -174,13 +174,8 @@ def main():
               white not in ("white", "srgb(255,255,255)"), white)
         editor.quit()
     finally:
-        for process in started:
-            if process.poll() is None:
-                process.kill()
-                process.wait()
-        shutil.rmtree(work, ignore_errors=True)
-    print("%d failures; screenshots in %s" % (realwindow.failures, shots))
-    return realwindow.failures
+        result = realwindow.end_run(work, shots)
+    return result
 
 
 if __name__ == "__main__":
