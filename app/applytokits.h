@@ -30,7 +30,6 @@ public:
 
     // Opens the window on the open data folder, showing the kits whose path matches filter.
     void run(const QString& filter = {});
-    [[nodiscard]] ApplyWindow* window() const { return window_; }
 
 private:
     void kitsWritten(const QStringList& folders);

@@ -27,8 +27,11 @@ void UnshownFolders::listed(const QString& folder) {
 }
 
 QStringList unshownFolderNames(const QString& folder) {
+#ifdef _WIN32
+    Q_UNUSED(folder)
+    return {};
+#else
     QStringList names;
-#ifndef _WIN32
     OpenFolder opened(QFile::encodeName(folder).toStdString(), true);
     if (!opened.error().empty()) {
         return names;
@@ -42,10 +45,8 @@ QStringList unshownFolderNames(const QString& folder) {
         },
         reason);
     names.sort();
-#else
-    Q_UNUSED(folder)
-#endif
     return names;
+#endif
 }
 
 QString unshownFoldersMessage(const QString& folder, const QStringList& names) {
