@@ -3,6 +3,9 @@
 #include "about/ui/aboutcommand.h"
 #include "app/designline.h"
 #include "app/kitfieldsview.h"
+#include "app/panefocus.h"
+#include "app/recentfolders.h"
+#include "app/sessionstate.h"
 #include "app/unsavedchanges.h"
 #include "check/ui/checkcommand.h"
 #include "fields/ui/fieldpanel.h"
@@ -13,7 +16,9 @@
 #include "kitconfig/ui/kitloader.h"
 #include "kitconfig/ui/kitsaver.h"
 #include "preview/ui/kitpicturearea.h"
+#include "preview/ui/picturestrip.h"
 #include "settings/ui/datafolder.h"
+#include "settings/ui/folderfilter.h"
 #include "settings/ui/foldertree.h"
 #include "shell/statusline.h"
 #include "shell/twips.h"
@@ -118,6 +123,8 @@ void Form1::createMenus() {
     file->setObjectName(QStringLiteral("File"));
     openAction_ = addMenuItem(file, QStringLiteral("Open"), QStringLiteral("Open GDB"),
                               QKeySequence(Qt::CTRL | Qt::Key_O));
+    recentMenu_ = file->addMenu(QStringLiteral("&Recent Data Folders"));
+    recentMenu_->setObjectName(QStringLiteral("RecentDataFolders"));
     saveAction_ = addMenuItem(file, QStringLiteral("Save"), QStringLiteral("Save"),
                               QKeySequence(QKeySequence::Save));
     checkAction_ =
@@ -160,8 +167,12 @@ void Form1::createLines() {
 void Form1::createControls() {
     folderTree_ = new FolderTree(client_);
     folderTree_->setObjectName(QStringLiteral("FolderTreeview1"));
-    folderTree_->setGeometry(twipsRect(0, 0, 3975, 9370));
+    // The filter box takes the top of the tree's area, the tree the rest.
+    folderTree_->setGeometry(twipsRect(0, 420, 3975, 8950));
     folderTree_->hide();
+    folderFilter_ = new FolderFilter(*folderTree_, client_);
+    folderFilter_->setObjectName(QStringLiteral("TreeFilter"));
+    folderFilter_->setGeometry(twipsRect(0, 0, 3975, 375));
 
     pictureArea_ = new KitPictureArea(QStringLiteral(":/images/placeholder.png"), client_);
     pictureArea_->setObjectName(QStringLiteral("Quorin_AlphaImage1"));
@@ -248,9 +259,11 @@ void Form1::connectFeatures() {
     aboutCommand_ = new AboutCommand(this);
     connect(aboutAction_, &QAction::triggered, aboutCommand_, &AboutCommand::run);
     dataFolder_ = new DataFolder(*folderTree_, *statusLine_, settingsFolder_, this);
+    connectSession();
     connect(timer1_, &QTimer::timeout, dataFolder_, [this] {
         timer1_->stop();
         dataFolder_->restore();
+        session_->restoreTree();
     });
     connect(openAction_, &QAction::triggered, dataFolder_, [this] {
         if (mayLeaveKit()) {
@@ -260,6 +273,26 @@ void Form1::connectFeatures() {
     connect(checkAction_, &QAction::triggered, new CheckCommand(*folderTree_, this),
             &CheckCommand::run);
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+}
+
+void Form1::connectSession() {
+    session_ = new SessionState(settingsFolder_ + QStringLiteral("vestora-state.ini"), *folderTree_,
+                                *document_, this);
+    auto* recent = new RecentFoldersMenu(*recentMenu_, *session_);
+    connect(recent, &RecentFoldersMenu::chosen, dataFolder_, [this](const QString& folder) {
+        if (mayLeaveKit()) {
+            dataFolder_->open(folder);
+        }
+    });
+    const auto pictures = [this]() -> QWidget* {
+        if (PictureStrip* strip = pictureArea_->strip(); strip && strip->isVisible()) {
+            return strip;
+        }
+        return PaneFocus::firstTabStop(*pictureArea_);
+    };
+    new PaneFocus(*this, {{{folderFilter_, folderTree_}, [this] { return folderTree_; }},
+                          {{panelFrame_}, [this] { return PaneFocus::firstTabStop(*fieldPanel_); }},
+                          {{pictureArea_}, pictures}});
 }
 
 void Form1::connectKit() {
@@ -330,6 +363,7 @@ void Form1::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    session_->saveTree();
     QCoreApplication::quit();
 }
 

@@ -1,0 +1,75 @@
+#include "app/sessionstate.h"
+
+#include "kitconfig/ui/kitdocument.h"
+#include "settings/ui/foldertree.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace vestora {
+namespace {
+
+const QString kRecent = QStringLiteral("RecentDataFolders/Folders");
+const QString kTreeFolder = QStringLiteral("Tree/DataFolder");
+const QString kTreeExpanded = QStringLiteral("Tree/Expanded");
+const QString kTreeKit = QStringLiteral("Tree/Kit");
+
+// One folder however it is written: letter case on Windows, a trailing separator, a link.
+bool sameFolder(const QString& left, const QString& right) {
+    return QDir::cleanPath(left) == QDir::cleanPath(right) || QFileInfo(left) == QFileInfo(right);
+}
+
+} // namespace
+
+SessionState::SessionState(const QString& fileName, FolderTree& tree, const KitDocument& document,
+                           QObject* parent)
+    : QObject(parent), settings_(fileName, QSettings::IniFormat), tree_(tree), document_(document) {
+    connect(&tree_, &FolderTree::rootFolderChanged, this, &SessionState::addRecentDataFolder);
+}
+
+QStringList SessionState::recentDataFolders() const {
+    QStringList folders = settings_.value(kRecent).toStringList();
+    folders.removeAll(QString());
+    return folders.mid(0, kMostRecent);
+}
+
+void SessionState::addRecentDataFolder(const QString& folder) {
+    QStringList folders = recentDataFolders();
+    folders.removeIf([&folder](const QString& known) { return sameFolder(known, folder); });
+    folders.prepend(QDir::fromNativeSeparators(folder));
+    settings_.setValue(kRecent, folders.mid(0, kMostRecent));
+    // Written at once: a program ended by force still remembers the folder.
+    settings_.sync();
+    emit recentDataFoldersChanged();
+}
+
+void SessionState::restoreTree() {
+    const QString root = tree_.rootFolder();
+    if (root.isEmpty() || !sameFolder(settings_.value(kTreeFolder).toString(), root)) {
+        return;
+    }
+    tree_.expandFolders(settings_.value(kTreeExpanded).toStringList());
+    const QString kit = settings_.value(kTreeKit).toString();
+    const QString path = QDir(root).filePath(kit);
+    // Only a folder inside the data folder that is still there.
+    if (!kit.isEmpty() && !QDir::isAbsolutePath(kit) && QDir::cleanPath(path) == path &&
+        QFileInfo(path).isDir()) {
+        tree_.selectFolder(path);
+    }
+}
+
+void SessionState::saveTree() {
+    const QString root = tree_.rootFolder();
+    if (root.isEmpty()) {
+        return;
+    }
+    settings_.setValue(kTreeFolder, QDir::fromNativeSeparators(root));
+    settings_.setValue(kTreeExpanded, tree_.expandedFolders());
+    // The kit of another data folder, left loaded by Open GDB, is not this one's.
+    const QString kit =
+        document_.folder().isEmpty() ? QString() : QDir(root).relativeFilePath(document_.folder());
+    settings_.setValue(kTreeKit, kit.startsWith(QStringLiteral("..")) ? QString() : kit);
+    settings_.sync();
+}
+
+} // namespace vestora
