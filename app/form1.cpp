@@ -168,11 +168,11 @@ void Form1::createControls() {
     folderTree_ = new FolderTree(client_);
     folderTree_->setObjectName(QStringLiteral("FolderTreeview1"));
     // The filter box takes the top of the tree's area, the tree the rest.
-    folderTree_->setGeometry(twipsRect(0, 420, 3975, 8950));
+    folderTree_->setGeometry(twipsRect(0, 390, 3975, 8980));
     folderTree_->hide();
     folderFilter_ = new FolderFilter(*folderTree_, client_);
     folderFilter_->setObjectName(QStringLiteral("TreeFilter"));
-    folderFilter_->setGeometry(twipsRect(0, 0, 3975, 375));
+    folderFilter_->setGeometry(twipsRect(0, 0, 3975, 390));
 
     pictureArea_ = new KitPictureArea(QStringLiteral(":/images/placeholder.png"), client_);
     pictureArea_->setObjectName(QStringLiteral("Quorin_AlphaImage1"));

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace vestora {
 namespace {
@@ -23,12 +24,20 @@ bool sameFolder(const QString& left, const QString& right) {
 
 SessionState::SessionState(const QString& fileName, FolderTree& tree, const KitDocument& document,
                            QObject* parent)
-    : QObject(parent), settings_(fileName, QSettings::IniFormat), tree_(tree), document_(document) {
+    : QObject(parent), fileName_(fileName), tree_(tree), document_(document) {
     connect(&tree_, &FolderTree::rootFolderChanged, this, &SessionState::addRecentDataFolder);
 }
 
+void SessionState::write(const std::function<void(QSettings&)>& change) const {
+    if (!QFileInfo(QFileInfo(fileName_).path()).isDir()) {
+        return;
+    }
+    QSettings settings(fileName_, QSettings::IniFormat);
+    change(settings);
+}
+
 QStringList SessionState::recentDataFolders() const {
-    QStringList folders = settings_.value(kRecent).toStringList();
+    QStringList folders = QSettings(fileName_, QSettings::IniFormat).value(kRecent).toStringList();
     folders.removeAll(QString());
     return folders.mid(0, kMostRecent);
 }
@@ -37,19 +46,21 @@ void SessionState::addRecentDataFolder(const QString& folder) {
     QStringList folders = recentDataFolders();
     folders.removeIf([&folder](const QString& known) { return sameFolder(known, folder); });
     folders.prepend(QDir::fromNativeSeparators(folder));
-    settings_.setValue(kRecent, folders.mid(0, kMostRecent));
     // Written at once: a program ended by force still remembers the folder.
-    settings_.sync();
+    write([&folders](QSettings& settings) {
+        settings.setValue(kRecent, folders.mid(0, kMostRecent));
+    });
     emit recentDataFoldersChanged();
 }
 
 void SessionState::restoreTree() {
     const QString root = tree_.rootFolder();
-    if (root.isEmpty() || !sameFolder(settings_.value(kTreeFolder).toString(), root)) {
+    const QSettings settings(fileName_, QSettings::IniFormat);
+    if (root.isEmpty() || !sameFolder(settings.value(kTreeFolder).toString(), root)) {
         return;
     }
-    tree_.expandFolders(settings_.value(kTreeExpanded).toStringList());
-    const QString kit = settings_.value(kTreeKit).toString();
+    tree_.expandFolders(settings.value(kTreeExpanded).toStringList());
+    const QString kit = settings.value(kTreeKit).toString();
     const QString path = QDir(root).filePath(kit);
     // Only a folder inside the data folder that is still there.
     if (!kit.isEmpty() && !QDir::isAbsolutePath(kit) && QDir::cleanPath(path) == path &&
@@ -63,13 +74,18 @@ void SessionState::saveTree() {
     if (root.isEmpty()) {
         return;
     }
-    settings_.setValue(kTreeFolder, QDir::fromNativeSeparators(root));
-    settings_.setValue(kTreeExpanded, tree_.expandedFolders());
     // The kit of another data folder, left loaded by Open GDB, is not this one's.
-    const QString kit =
+    QString kit =
         document_.folder().isEmpty() ? QString() : QDir(root).relativeFilePath(document_.folder());
-    settings_.setValue(kTreeKit, kit.startsWith(QStringLiteral("..")) ? QString() : kit);
-    settings_.sync();
+    if (kit.startsWith(QStringLiteral(".."))) {
+        kit.clear();
+    }
+    const QStringList expanded = tree_.expandedFolders();
+    write([&](QSettings& settings) {
+        settings.setValue(kTreeFolder, QDir::fromNativeSeparators(root));
+        settings.setValue(kTreeExpanded, expanded);
+        settings.setValue(kTreeKit, kit);
+    });
 }
 
 } // namespace vestora

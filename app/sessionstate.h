@@ -4,8 +4,11 @@
 #pragma once
 
 #include <QObject>
-#include <QSettings>
 #include <QStringList>
+
+#include <functional>
+
+class QSettings;
 
 namespace vestora {
 
@@ -35,8 +38,11 @@ signals:
 
 private:
     void addRecentDataFolder(const QString& folder);
+    // Changes the file through change, unless its folder is gone: that is the program's
+    // folder, which a state of its own must not make again.
+    void write(const std::function<void(QSettings&)>& change) const;
 
-    QSettings settings_;
+    QString fileName_;
     FolderTree& tree_;
     const KitDocument& document_;
 };
