@@ -260,6 +260,7 @@ void Form1::connectFeatures() {
     connect(aboutAction_, &QAction::triggered, aboutCommand_, &AboutCommand::run);
     dataFolder_ = new DataFolder(*folderTree_, *statusLine_, settingsFolder_, this);
     connectSession();
+    createPaneKeys();
     connect(timer1_, &QTimer::timeout, dataFolder_, [this] {
         timer1_->stop();
         dataFolder_->restore();
@@ -284,6 +285,9 @@ void Form1::connectSession() {
             dataFolder_->open(folder);
         }
     });
+}
+
+void Form1::createPaneKeys() {
     const auto pictures = [this]() -> QWidget* {
         if (PictureStrip* strip = pictureArea_->strip(); strip && strip->isVisible()) {
             return strip;

@@ -62,6 +62,7 @@ private:
     void connectFeatures();
     void connectKit();
     void connectSession();
+    void createPaneKeys();
     void folderSelected(const QString& folder);
     void askBeforeLoading();
     [[nodiscard]] bool mayLeaveKit();

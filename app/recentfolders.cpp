@@ -10,12 +10,9 @@ namespace vestora {
 
 RecentFoldersMenu::RecentFoldersMenu(QMenu& menu, const SessionState& state)
     : QObject(&menu), menu_(menu), state_(state) {
-    // Whether a folder is there is asked as the menu opens, not at start.
+    // Filled, and each folder looked for, as the menu opens: never at start, where a drive
+    // that does not answer would hold up the window.
     connect(&menu_, &QMenu::aboutToShow, this, &RecentFoldersMenu::fill);
-    // Queued: choosing an entry changes the list while that entry still runs.
-    connect(&state_, &SessionState::recentDataFoldersChanged, this, &RecentFoldersMenu::fill,
-            Qt::QueuedConnection);
-    fill();
 }
 
 void RecentFoldersMenu::fill() {
@@ -41,7 +38,6 @@ void RecentFoldersMenu::fill() {
     if (folders.isEmpty()) {
         menu_.addAction(QStringLiteral("(none yet)"))->setEnabled(false);
     }
-    menu_.setEnabled(!folders.isEmpty());
 }
 
 } // namespace vestora

@@ -50,7 +50,6 @@ void SessionState::addRecentDataFolder(const QString& folder) {
     write([&folders](QSettings& settings) {
         settings.setValue(kRecent, folders.mid(0, kMostRecent));
     });
-    emit recentDataFoldersChanged();
 }
 
 void SessionState::restoreTree() {

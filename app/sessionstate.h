@@ -33,9 +33,6 @@ public:
     // Keeps the tree's open folders and the loaded kit; at the window's close.
     void saveTree();
 
-signals:
-    void recentDataFoldersChanged();
-
 private:
     void addRecentDataFolder(const QString& folder);
     // Changes the file through change, unless its folder is gone: that is the program's

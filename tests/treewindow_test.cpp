@@ -301,6 +301,7 @@ TEST_F(TreeWindow, ChoosingARecentFolderAsksAboutUnsavedChanges) {
     ASSERT_TRUE(window_->findChild<KitDocument*>()->isModified());
 
     questions_.queue(QMessageBox::Cancel);
+    ASSERT_EQ(recentShown().size(), 2U);
     recentMenu()->actions().at(1)->trigger();
     ASSERT_EQ(questions_.asked().size(), 1);
     EXPECT_TRUE(questions_.asked().front().contains(QStringLiteral("Save changes to")))
@@ -308,6 +309,7 @@ TEST_F(TreeWindow, ChoosingARecentFolderAsksAboutUnsavedChanges) {
     EXPECT_EQ(tree().rootFolder(), gdb());
     EXPECT_EQ(collar()->currentText(), QStringLiteral("40"));
 
+    ASSERT_EQ(recentShown().size(), 2U);
     recentMenu()->actions().at(1)->trigger(); // Discard, the standing answer
     EXPECT_EQ(questions_.asked().size(), 2);
     EXPECT_EQ(tree().rootFolder(), other);
