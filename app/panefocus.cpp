@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <utility>
+
 namespace vestora {
 namespace {
 

@@ -197,7 +197,9 @@ TEST_F(TreeOnDataFolder, RowsStandInOrderAtEveryTurnOfTheEventLoop) {
 }
 
 // A kit folder (files only) has no arrow, before and after it is opened; a team has one
-// until opened, whether or not it was listed.
+// until opened, whether or not it was listed. Where the file system keeps no count of
+// sub-folders (Windows), the answer comes from a listing beside the window, so it is waited
+// for; elsewhere it is there at once.
 TEST_F(TreeOnDataFolder, FolderWithoutFoldersShowsNoArrow) {
     const QString kit = make(QStringLiteral("uni/Arsenal/ga"));
     test::writeBytes((kit + QStringLiteral("/config.txt")).toStdString(), "collar = 1\n");
@@ -207,11 +209,11 @@ TEST_F(TreeOnDataFolder, FolderWithoutFoldersShowsNoArrow) {
     const QString empty = make(QStringLiteral("uni/Empty"));
     show();
     open(gdb() + QStringLiteral("/uni"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !arrow(empty); }));
     EXPECT_TRUE(arrow(gdb() + QStringLiteral("/uni/Arsenal")));
     EXPECT_TRUE(arrow(gdb() + QStringLiteral("/uni/Barnet")));
-    EXPECT_FALSE(arrow(empty));
     open(gdb() + QStringLiteral("/uni/Arsenal"));
-    EXPECT_FALSE(arrow(kit));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !arrow(kit); }));
     // The hidden folder counts for the file system; opened, it shows no row and no arrow.
     const QString pa = QFileInfo(hiddenOnly).path();
     open(pa);
