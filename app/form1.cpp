@@ -4,6 +4,9 @@
 #include "app/applytokits.h"
 #include "app/designline.h"
 #include "app/kitfieldsview.h"
+#include "app/panefocus.h"
+#include "app/recentfolders.h"
+#include "app/sessionstate.h"
 #include "app/unsavedchanges.h"
 #include "check/ui/checkcommand.h"
 #include "fields/ui/fieldpanel.h"
@@ -14,7 +17,9 @@
 #include "kitconfig/ui/kitloader.h"
 #include "kitconfig/ui/kitsaver.h"
 #include "preview/ui/kitpicturearea.h"
+#include "preview/ui/picturestrip.h"
 #include "settings/ui/datafolder.h"
+#include "settings/ui/folderfilter.h"
 #include "settings/ui/foldertree.h"
 #include "settings/ui/unshownfolders.h"
 #include "shell/statusline.h"
@@ -121,6 +126,8 @@ void Form1::createMenus() {
     file->setObjectName(QStringLiteral("File"));
     openAction_ = addMenuItem(file, QStringLiteral("Open"), QStringLiteral("Open GDB"),
                               QKeySequence(Qt::CTRL | Qt::Key_O));
+    recentMenu_ = file->addMenu(QStringLiteral("&Recent Data Folders"));
+    recentMenu_->setObjectName(QStringLiteral("RecentDataFolders"));
     saveAction_ = addMenuItem(file, QStringLiteral("Save"), QStringLiteral("Save"),
                               QKeySequence(QKeySequence::Save));
     checkAction_ =
@@ -169,8 +176,12 @@ void Form1::createLines() {
 void Form1::createControls() {
     folderTree_ = new FolderTree(client_);
     folderTree_->setObjectName(QStringLiteral("FolderTreeview1"));
-    folderTree_->setGeometry(twipsRect(0, 0, 3975, 9370));
+    // The filter box takes the top of the tree's area, the tree the rest.
+    folderTree_->setGeometry(twipsRect(0, 390, 3975, 8980));
     folderTree_->hide();
+    folderFilter_ = new FolderFilter(*folderTree_, client_);
+    folderFilter_->setObjectName(QStringLiteral("TreeFilter"));
+    folderFilter_->setGeometry(twipsRect(0, 0, 3975, 390));
 
     pictureArea_ = new KitPictureArea(QStringLiteral(":/images/placeholder.png"), client_);
     pictureArea_->setObjectName(QStringLiteral("Quorin_AlphaImage1"));
@@ -257,9 +268,12 @@ void Form1::connectFeatures() {
     aboutCommand_ = new AboutCommand(this);
     connect(aboutAction_, &QAction::triggered, aboutCommand_, &AboutCommand::run);
     dataFolder_ = new DataFolder(*folderTree_, *statusLine_, settingsFolder_, this);
+    connectSession();
+    createPaneKeys();
     connect(timer1_, &QTimer::timeout, dataFolder_, [this] {
         timer1_->stop();
         dataFolder_->restore();
+        session_->restoreTree();
     });
     connect(openAction_, &QAction::triggered, dataFolder_, [this] {
         if (mayLeaveKit()) {
@@ -271,6 +285,29 @@ void Form1::connectFeatures() {
     connect(new UnshownFolders(*folderTree_), &UnshownFolders::found, statusLine_,
             &StatusLine::showMessage);
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+}
+
+void Form1::connectSession() {
+    session_ = new SessionState(settingsFolder_ + QStringLiteral("vestora-state.ini"), *folderTree_,
+                                *document_, this);
+    auto* recent = new RecentFoldersMenu(*recentMenu_, *session_);
+    connect(recent, &RecentFoldersMenu::chosen, dataFolder_, [this](const QString& folder) {
+        if (mayLeaveKit()) {
+            dataFolder_->open(folder);
+        }
+    });
+}
+
+void Form1::createPaneKeys() {
+    const auto pictures = [this]() -> QWidget* {
+        if (PictureStrip* strip = pictureArea_->strip(); strip && strip->isVisible()) {
+            return strip;
+        }
+        return PaneFocus::firstTabStop(*pictureArea_);
+    };
+    new PaneFocus(*this, {{{folderFilter_, folderTree_}, [this] { return folderTree_; }},
+                          {{panelFrame_}, [this] { return PaneFocus::firstTabStop(*fieldPanel_); }},
+                          {{pictureArea_}, pictures}});
 }
 
 void Form1::connectKit() {
@@ -357,6 +394,7 @@ void Form1::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    session_->saveTree();
     QCoreApplication::quit();
 }
 

@@ -17,11 +17,13 @@ class AboutCommand;
 class StatusLine;
 class DataFolder;
 class FieldPanel;
+class FolderFilter;
 class FolderTree;
 class KitDocument;
 class KitLoader;
 class KitPictureArea;
 class KitSaver;
+class SessionState;
 class UpdateCheck;
 
 class Form1 : public QMainWindow {
@@ -45,6 +47,7 @@ public:
     [[nodiscard]] DataFolder& dataFolder() const { return *dataFolder_; }
     [[nodiscard]] UpdateCheck& updateCheck() const { return *updateCheck_; }
     [[nodiscard]] AboutCommand& aboutCommand() const { return *aboutCommand_; }
+    [[nodiscard]] SessionState& sessionState() const { return *session_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,6 +61,8 @@ private:
     void applySkin();
     void connectFeatures();
     void connectKit();
+    void connectSession();
+    void createPaneKeys();
     void folderSelected(const QString& folder);
     void askBeforeLoading();
     [[nodiscard]] bool mayLeaveKit();
@@ -67,6 +72,7 @@ private:
     QString settingsFolder_;
     QWidget* client_;
     QAction* openAction_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
     QAction* saveAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* copyAction_ = nullptr;
@@ -79,6 +85,7 @@ private:
     QAction* aboutAction_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     FolderTree* folderTree_ = nullptr;
+    FolderFilter* folderFilter_ = nullptr;
     FieldPanel* fieldPanel_ = nullptr;
     KitPictureArea* pictureArea_ = nullptr;
     QGroupBox* panelFrame_ = nullptr;
@@ -91,6 +98,7 @@ private:
     KitDocument* document_ = nullptr;
     KitLoader* kitLoader_ = nullptr;
     KitSaver* kitSaver_ = nullptr;
+    SessionState* session_ = nullptr;
     bool asking_ = false; // while the user is asked about unsaved changes
 };
 

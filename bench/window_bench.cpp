@@ -149,7 +149,7 @@ public:
         // The tree makes its model when first rooted; the listing is reported through the
         // event loop, so it cannot come before the connection.
         folderTree.setRootFolder(dataFolder);
-        auto* model = qobject_cast<QFileSystemModel*>(folderTree.model());
+        auto* model = folderTree.fileSystemModel();
         bool loaded = false;
         const auto connection = QObject::connect(model, &QFileSystemModel::directoryLoaded, &form_,
                                                  [&loaded](const QString&) { loaded = true; });
@@ -168,14 +168,14 @@ public:
     // the window was busy (handling events) and the time until it was idle, in seconds.
     std::pair<double, double> openTeams(const QString& teamsFolder) {
         FolderTree& folderTree = form_.folderTree();
-        auto* model = qobject_cast<QFileSystemModel*>(folderTree.model());
+        auto* model = folderTree.fileSystemModel();
         bool loaded = false;
         const auto connection = QObject::connect(
             model, &QFileSystemModel::directoryLoaded, &form_,
             [&loaded, teamsFolder](const QString& path) { loaded |= path == teamsFolder; });
         const auto start = Clock::now();
         double busy = 0;
-        folderTree.expand(model->index(teamsFolder));
+        folderTree.expand(folderTree.indexOf(teamsFolder));
         busy += secondsSince(start);
         QElapsedTimer quiet;
         quiet.start();

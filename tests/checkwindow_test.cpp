@@ -309,7 +309,8 @@ TEST_F(CheckMenuTest, FileMenuHoldsTheItemBetweenOpenAndExit) {
         items += action->text() + QLatin1Char('\t') + action->shortcut().toString();
     }
     EXPECT_EQ(items,
-              (QStringList{QStringLiteral("Open GDB\tCtrl+O"), QStringLiteral("Save\tCtrl+S"),
+              (QStringList{QStringLiteral("Open GDB\tCtrl+O"),
+                           QStringLiteral("&Recent Data Folders\t"), QStringLiteral("Save\tCtrl+S"),
                            QStringLiteral("Check data folder\u2026\tCtrl+Shift+C"),
                            QStringLiteral("Exit\tF4")}));
 }

@@ -119,14 +119,23 @@ TEST_F(Form1Test, ControlsStandWhereTheDesignPutsThem) {
         QRect pixels;
     };
     const Placement placements[] = {
-        {"FolderTreeview1", {0, 0, 265, 625}}, {"Quorin_AlphaImage1", {296, 0, 400, 400}},
-        {"PushButton1", {432, 400, 129, 25}},  {"GroupBox1", {280, 432, 417, 177}},
-        {"GroupBox2", {8, 0, 385, 833}},       {"ScrollBar1", {392, 0, 17, 169}},
-        {"Label1", {-8, 624, 65, 25}},         {"Label2", {464, 624, 249, 25}},
-        {"Label3", {16, 24, 153, 25}},         {"ComboBox1", {184, 24, 153, 25}},
-        {"CheckBox1", {352, 24, 17, 25}},      {"FlatEdit1", {184, 88, 121, 25}},
-        {"ColorPicker1", {316, 88, 65, 25}},   {"ComboBox21", {184, 792, 153, 25}},
-        {"Line1", {0, 624, 712, 1}},           {"Line7", {264, 0, 1, 624}},
+        {"TreeFilter", {0, 0, 265, 26}},
+        {"FolderTreeview1", {0, 26, 265, 599}},
+        {"Quorin_AlphaImage1", {296, 0, 400, 400}},
+        {"PushButton1", {432, 400, 129, 25}},
+        {"GroupBox1", {280, 432, 417, 177}},
+        {"GroupBox2", {8, 0, 385, 833}},
+        {"ScrollBar1", {392, 0, 17, 169}},
+        {"Label1", {-8, 624, 65, 25}},
+        {"Label2", {464, 624, 249, 25}},
+        {"Label3", {16, 24, 153, 25}},
+        {"ComboBox1", {184, 24, 153, 25}},
+        {"CheckBox1", {352, 24, 17, 25}},
+        {"FlatEdit1", {184, 88, 121, 25}},
+        {"ColorPicker1", {316, 88, 65, 25}},
+        {"ComboBox21", {184, 792, 153, 25}},
+        {"Line1", {0, 624, 712, 1}},
+        {"Line7", {264, 0, 1, 624}},
     };
     for (const Placement& placement : placements) {
         auto* control = widget<QWidget>(form, placement.name);

@@ -304,7 +304,7 @@ protected:
         }
         window_->folderTree().show();
         window_->show();
-        auto* model = qobject_cast<QFileSystemModel*>(window_->folderTree().model());
+        auto* model = window_->folderTree().fileSystemModel();
         QTRY_COMPARE(model->rowCount(model->index(gdb())), 3);
         select(kits_[1]);
         list("ComboBox8")->setCurrentIndex(40);
@@ -312,7 +312,7 @@ protected:
 
     // Waits until the tree no longer lists folder.
     void waitUntilGone(const QString& folder) {
-        auto* model = qobject_cast<QFileSystemModel*>(window_->folderTree().model());
+        auto* model = window_->folderTree().fileSystemModel();
         const QString name = QFileInfo(folder).fileName();
         const QModelIndex parent = model->index(gdb());
         const auto listed = [&] {
@@ -379,9 +379,8 @@ TEST_F(LoadedKitWindow, VanishedKitFolderLoadsNoOtherAndSaveRefuses) {
 TEST_F(LoadedKitWindow, AFolderLeftSelectedByTheTreeLoadsWhenClicked) {
     ASSERT_TRUE(QDir(kits_[1]).removeRecursively());
     waitUntilGone(kits_[1]);
-    auto* model = qobject_cast<QFileSystemModel*>(window_->folderTree().model());
     FolderTree& tree = window_->folderTree();
-    const QRect row = tree.visualRect(model->index(kits_[2]));
+    const QRect row = tree.visualRect(tree.indexOf(kits_[2]));
     ASSERT_TRUE(row.isValid());
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, row.center());
     waitForLoad();
@@ -391,13 +390,12 @@ TEST_F(LoadedKitWindow, AFolderLeftSelectedByTheTreeLoadsWhenClicked) {
 
 TEST_F(LoadedKitWindow, ClicksAndKeysInTheTreeLoad) {
     FolderTree& tree = window_->folderTree();
-    auto* model = qobject_cast<QFileSystemModel*>(tree.model());
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
-                      tree.visualRect(model->index(kits_[0])).center());
+                      tree.visualRect(tree.indexOf(kits_[0])).center());
     waitForLoad();
     EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("10"));
-    // The tree sorts its folders by name shortly after listing them.
-    QTRY_COMPARE(model->filePath(tree.indexBelow(model->index(kits_[0]))), kits_[1]);
+    EXPECT_EQ(tree.indexBelow(tree.indexOf(kits_[0])).data(QFileSystemModel::FilePathRole),
+              kits_[1]);
     tree.setFocus();
     QTest::keyClick(&tree, Qt::Key_Down);
     waitForLoad();

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -160,12 +161,12 @@ TEST_F(KitOnDisk, FoldersWhoseNamesAreNotUtf8AreNamedWhenTheirTeamIsListed) {
     const auto removeKit = qScopeGuard([&latin1Kit] { ::rmdir(latin1Kit.constData()); });
     waitUntilListed(window_->folderTree(), team);
 
-    FolderTree& tree = window_->folderTree();
-    const QModelIndexList rows = tree.model()->match(tree.model()->index(0, 0, tree.rootIndex()),
-                                                     Qt::DisplayRole, QStringLiteral("Team"));
-    ASSERT_EQ(rows.size(), 1);
-    tree.expand(rows.front());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return status().contains(QStringLiteral("UTF-8")); }));
+    // What opening the team in the tree asks of the file system model; the window is not
+    // shown here, so the tree itself lists nothing until it is.
+    QFileSystemModel* files = window_->folderTree().fileSystemModel();
+    files->fetchMore(files->index(team));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return status().contains(QStringLiteral("UTF-8")); }))
+        << status().toStdString();
     EXPECT_EQ(status(), QDir::toNativeSeparators(team) +
                             QStringLiteral(" holds a folder whose name is not valid UTF-8, which "
                                            "the tree cannot show or open: Espa\uFFFDa. Rename "

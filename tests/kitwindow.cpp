@@ -31,7 +31,7 @@ const QByteArray kKitFile = "# home kit; collar colour from the away kit\n"
                             "socks.color = 555555\nteam.color1 = 00ff00\nteam.color2 = 777777\n";
 
 void waitUntilListed(const FolderTree& tree, const QString& folder) {
-    auto* model = qobject_cast<QFileSystemModel*>(tree.model());
+    auto* model = tree.fileSystemModel();
     const QFileInfo info(folder);
     const auto listed = [&] {
         const QModelIndex parent = model->index(info.path());

@@ -119,10 +119,12 @@ TEST_P(FailingDisk, SaveChangedKeepsTheKitFileAndItsValues) {
 
 TEST_P(FailingDisk, OpenGdbKeepsSettingIniAndTheNextStartTheDataFolder) {
     const QByteArray installed = fileBytes(settingsFile());
-    const QStringList before = entries(base());
+    QStringList before;
     const bool renamed = GetParam().newFileInPlace;
     {
         const auto form = start();
+        // With the window's own state file, which its start writes.
+        before = entries(base());
         form->dataFolder().setFolderBrowser([this](QWidget*, const QString&, const QString&) {
             return root_ + QStringLiteral("/New/GDB");
         });

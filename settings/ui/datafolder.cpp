@@ -85,9 +85,26 @@ QString DataFolder::browserStart() const {
 
 void DataFolder::choose() {
     const QString chosen = browser_(dialogParent_, QStringLiteral("Open GDB"), browserStart());
+    if (!chosen.isEmpty()) {
+        accept(chosen);
+    }
+}
+
+bool DataFolder::open(const QString& folder) {
+    if (!QFileInfo(folder).isDir()) {
+        reportError(dialogParent_,
+                    QStringLiteral("%1 was not opened: it is no longer there (a drive unplugged, "
+                                   "a folder renamed or removed).")
+                        .arg(QDir::toNativeSeparators(folder)));
+        return false;
+    }
+    return accept(folder);
+}
+
+bool DataFolder::accept(const QString& chosen) {
     const std::string folder = toEightBit(QDir::toNativeSeparators(chosen));
     if (!isAcceptedDataFolder(folder)) {
-        return;
+        return false;
     }
     // Recorded with a letter lost, the path would restore another folder or none at all.
     if (!survivesEightBit(QDir::toNativeSeparators(chosen))) {
@@ -99,18 +116,19 @@ void DataFolder::choose() {
                            "the folder so that its path has only letters of the "
                            "system's language.")
                 .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(settingsFile())));
-        return;
+        return false;
     }
     // A browser may hand back a typed path that names nothing; recorded, it would greet
     // every later start with a data folder that is gone.
     if (!QFileInfo(chosen).isDir()) {
         reportError(dialogParent_, QStringLiteral("%1 was not opened: there is no folder there.")
                                        .arg(QDir::toNativeSeparators(chosen)));
-        return;
+        return false;
     }
     showTree(QDir::fromNativeSeparators(chosen));
     settingsText_ = withDataFolder(settingsText_, folder, QDir::separator().toLatin1());
     writeSettingsFile();
+    return true;
 }
 
 void DataFolder::showTree(const QString& folder) {

@@ -48,9 +48,15 @@ public:
     // nothing.
     void choose();
 
+    // Opens folder as "Open GDB" opens a chosen one (a recent data folder): refused with a
+    // message when it is no longer a folder, and as choose() refuses. Returns whether the
+    // tree shows it.
+    bool open(const QString& folder);
+
 private:
     [[nodiscard]] QString settingsFile() const;
     [[nodiscard]] QString browserStart() const;
+    bool accept(const QString& chosen);
     void showTree(const QString& folder);
     void writeSettingsFile();
 

@@ -1,11 +1,18 @@
 #include "settings/ui/foldertree.h"
 
+#include "settings/ui/foldermodel.h"
+
 #include <QEvent>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QTimer>
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace vestora {
 namespace {
@@ -54,7 +61,8 @@ void FolderTree::currentFolderChanged(const QModelIndex& current) {
     }
     if (userInput_ > 0) {
         ++userChoices_;
-        emit folderSelected(model_->filePath(current));
+        chosen_ = model_->filePath(current);
+        emit folderSelected(chosen_);
         return;
     }
     // The view moved its selection by itself, to a neighbour of rows that went away or to
@@ -64,6 +72,7 @@ void FolderTree::currentFolderChanged(const QModelIndex& current) {
         this,
         [this, choices = userChoices_] {
             if (userChoices_ == choices) {
+                chosen_.clear();
                 selectionModel()->clear();
                 emit selectionDropped();
             }
@@ -85,9 +94,7 @@ void FolderTree::setRootFolder(const QString& path) {
     if (!model_) {
         // Made on first use: a model without a root still looks up icons for the file
         // system's root, which took a fifth of the start-up while no tree was shown.
-        model_ = new QFileSystemModel(this);
-        model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-        model_->setReadOnly(true);
+        model_ = new FolderModel(this);
         setModel(model_);
         for (int column = 1; column < model_->columnCount(); ++column) {
             hideColumn(column);
@@ -97,13 +104,137 @@ void FolderTree::setRootFolder(const QString& path) {
         header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
         connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
                 &FolderTree::currentFolderChanged);
-        connect(model_, &QFileSystemModel::directoryLoaded, this, &FolderTree::folderListed);
+        connect(&model_->files(), &QFileSystemModel::directoryLoaded, this,
+                &FolderTree::folderListed);
+        // Folders listed while a filter shows (teams, kits of an opened team) that match
+        // have their parents opened too, once the listing has settled.
+        auto* reopen = new QTimer(this);
+        reopen->setSingleShot(true);
+        reopen->setInterval(50);
+        connect(reopen, &QTimer::timeout, this, [this] { openMatchParents(rootIndex()); });
+        connect(model_, &QAbstractItemModel::rowsInserted, reopen, [this, reopen] {
+            if (!model_->nameFilter().isEmpty()) {
+                reopen->start();
+            }
+        });
     }
     selectionModel()->clear();
     rootFolder_ = path;
-    model_->setRootPath(path);
-    setRootIndex(model_->index(path));
+    chosen_.clear();
+    expandedBeforeFilter_.clear();
+    model_->setRootFolder(path);
+    setRootIndex(model_->indexOf(path));
+    if (!model_->nameFilter().isEmpty()) {
+        setNameFilter(model_->nameFilter());
+    }
     emit rootFolderChanged(path);
+}
+
+QModelIndex FolderTree::indexOf(const QString& path) const {
+    return model_ ? model_->indexOf(path) : QModelIndex();
+}
+
+QFileSystemModel* FolderTree::fileSystemModel() const {
+    return model_ ? &model_->files() : nullptr;
+}
+
+QString FolderTree::nameFilter() const {
+    return model_ ? model_->nameFilter() : QString();
+}
+
+void FolderTree::setNameFilter(const QString& text) {
+    if (!model_) {
+        return;
+    }
+    const bool was = !model_->nameFilter().isEmpty();
+    if (!was && text.isEmpty()) {
+        return;
+    }
+    if (!was) {
+        expandedBeforeFilter_ = expandedFolders();
+    }
+    // The tree moves its selection by itself while rows come and go; afterwards it shows
+    // again the folder last selected, when it is shown.
+    const QString selected = chosen_;
+    showing_ = true;
+    model_->setNameFilter(text);
+    if (text.isEmpty()) {
+        collapseAll();
+        const QStringList before = std::exchange(expandedBeforeFilter_, {});
+        expandFolders(before);
+    } else {
+        // The teams of every folder of the root are searched, not only those opened: two
+        // listings beside the window. Deeper folders are searched as far as opened.
+        QFileSystemModel& files = model_->files();
+        const QModelIndex root = files.index(rootFolder_);
+        for (int row = 0; row < files.rowCount(root); ++row) {
+            const QModelIndex folder = files.index(row, 0, root);
+            if (files.canFetchMore(folder)) {
+                files.fetchMore(folder);
+            }
+        }
+        openMatchParents(rootIndex());
+    }
+    showing_ = false;
+    showFolder(selected);
+    if (selected.isEmpty() || !currentIndex().isValid()) {
+        scrollToTop();
+    }
+}
+
+void FolderTree::openMatchParents(const QModelIndex& parent) {
+    // Opens each folder shown for a match inside it; a matching folder stays as it is, its
+    // kits one click away.
+    for (int row = 0; row < model_->rowCount(parent); ++row) {
+        const QModelIndex folder = model_->index(row, 0, parent);
+        if (!model_->matchesFilter(folder) && model_->rowCount(folder) > 0) {
+            expand(folder);
+            openMatchParents(folder);
+        }
+    }
+}
+
+QStringList FolderTree::expandedFolders() const {
+    if (!model_) {
+        return {};
+    }
+    if (!model_->nameFilter().isEmpty()) {
+        return expandedBeforeFilter_;
+    }
+    QStringList folders;
+    collectExpanded(rootIndex(), QString(), folders);
+    return folders;
+}
+
+void FolderTree::collectExpanded(const QModelIndex& parent, const QString& prefix,
+                                 QStringList& folders) const {
+    for (int row = 0; row < model_->rowCount(parent); ++row) {
+        const QModelIndex folder = model_->index(row, 0, parent);
+        if (isExpanded(folder)) {
+            const QString path = prefix + folder.data(QFileSystemModel::FileNameRole).toString();
+            folders.append(path);
+            collectExpanded(folder, path + QLatin1Char('/'), folders);
+        }
+    }
+}
+
+void FolderTree::expandFolders(const QStringList& folders) {
+    if (!model_) {
+        return;
+    }
+    const QDir root(rootFolder_);
+    for (const QString& folder : folders) {
+        const QString path = root.filePath(folder);
+        // A name such as "../x" would open folders outside the data folder.
+        if (folder.isEmpty() || QDir::isAbsolutePath(folder) || QDir::cleanPath(path) != path ||
+            !QFileInfo(path).isDir()) {
+            continue;
+        }
+        const QModelIndex index = model_->indexOf(path);
+        if (index.isValid()) {
+            expand(index);
+        }
+    }
 }
 
 QString FolderTree::folderAt(const QPoint& position) const {
@@ -148,7 +279,14 @@ void FolderTree::selectFolder(const QString& path) {
     if (!model_) {
         return;
     }
-    const QModelIndex index = model_->index(path);
+    QModelIndex index = model_->indexOf(path);
+    if (!index.isValid() && !model_->nameFilter().isEmpty()) {
+        // Chosen elsewhere (the check window, the last kit at start) while the filter hides
+        // it: the whole tree comes back.
+        setNameFilter(QString());
+        emit nameFilterCleared();
+        index = model_->indexOf(path);
+    }
     if (index.isValid()) {
         const Within input(userInput_, 1);
         scrollTo(index);
@@ -161,7 +299,8 @@ void FolderTree::showFolder(const QString& path) {
         return;
     }
     showing_ = true;
-    const QModelIndex index = path.isEmpty() ? QModelIndex() : model_->index(path);
+    chosen_ = path;
+    const QModelIndex index = path.isEmpty() ? QModelIndex() : model_->indexOf(path);
     if (index.isValid()) {
         scrollTo(index);
         setCurrentIndex(index);

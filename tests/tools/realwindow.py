@@ -247,9 +247,10 @@ def check(name, passed, detail=""):
         failures += 1
 
 
-# Client coordinates of the design: the tree's first row, the first list of the field panel,
-# the column of field captions (which moves only when the panel scrolls), "Save Changed".
-TREE_FIRST_ROW = (60, 10)
+# Client coordinates of the design: the tree's first row (below the filter box), the first
+# list of the field panel, the column of field captions (which moves only when the panel
+# scrolls), "Save Changed".
+TREE_FIRST_ROW = (60, 36)
 TREE_ROW_PITCH = 21
 FIRST_LIST = (472 + 76, 456 + 12)
 CAPTIONS = (296, 434, 150, 172)
@@ -257,7 +258,7 @@ SAVE_BUTTON = (432 + 64, 400 + 12)
 # The centre of the first row's mark, left of "shirt model".
 FIRST_MARK = (280 + 8 + 8, 432 + 24 + 12)
 # The folder tree, and the status line's text after the version.
-TREE = (0, 0, 264, 400)
+TREE = (0, 26, 264, 400)
 STATUS_LINE = (58, 627, 400, 20)
 
 

@@ -65,13 +65,14 @@ start() {
     menu=$((HEIGHT - 649))
 }
 
-# The kit folder: the first row (uni) opened, the row below it (kit1) clicked.
+# The kit folder: the tree's first row (uni, below the filter box) opened, the row below it
+# (kit1) clicked.
 select_kit() {
-    xdotool mousemove $((X + 40)) $((Y + menu + 10)) click 1
+    xdotool mousemove $((X + 40)) $((Y + menu + 36)) click 1
     sleep 0.3
     xdotool key Right
     sleep 0.5
-    xdotool mousemove $((X + 60)) $((Y + menu + 31)) click 1
+    xdotool mousemove $((X + 60)) $((Y + menu + 57)) click 1
     sleep 0.5
 }
 

@@ -27,7 +27,7 @@ TITLE = "^Vestora by Talvex$"
 CLIENT = (713, 649)
 # Client coordinates of the design: the tree's rows, the first list of the field panel,
 # Shirt Color1's text box, the status line's text after the version.
-TREE_ROW = (60, 10)
+TREE_ROW = (60, 36)
 TREE_ROW_PITCH = 21
 FIRST_LIST = (548, 468)
 FIRST_COLOUR = (532, 532)
