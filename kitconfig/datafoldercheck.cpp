@@ -319,6 +319,11 @@ private:
         if (!kit.findings.empty()) {
             ++summary_.kitFoldersWithFindings;
         }
+        if (std::any_of(kit.findings.begin(), kit.findings.end(), [](const Finding& finding) {
+                return findingLevel(finding.kind) == FindingLevel::Problem;
+            })) {
+            ++summary_.kitFoldersWithProblems;
+        }
         for (const Finding& finding : kit.findings) {
             ++summary_.findingsOfKind[static_cast<std::size_t>(finding.kind)];
         }
@@ -418,6 +423,16 @@ private:
 };
 
 } // namespace
+
+std::size_t DataFolderCheckSummary::findingsAt(FindingLevel level) const {
+    std::size_t count = 0;
+    for (std::size_t kind = 0; kind < kFindingKindCount; ++kind) {
+        if (findingLevel(static_cast<FindingKind>(kind)) == level) {
+            count += findingsOfKind[kind];
+        }
+    }
+    return count;
+}
 
 DataFolderCheckSummary
 checkDataFolder(const std::filesystem::path& dataFolder,

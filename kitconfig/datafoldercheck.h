@@ -36,6 +36,8 @@ struct DataFolderCheckOptions {
 struct DataFolderCheckSummary {
     std::size_t kitFolders = 0;
     std::size_t kitFoldersWithFindings = 0;
+    // Kit folders with at least one finding that is a problem, not a note.
+    std::size_t kitFoldersWithProblems = 0;
     // Findings of each kind, indexed by FindingKind.
     std::array<std::size_t, kFindingKindCount> findingsOfKind{};
     // Whether cancel stopped the check before it was through.
@@ -43,6 +45,9 @@ struct DataFolderCheckSummary {
     // Why the data folder itself could not be checked (not there, not a folder, not
     // listable), naming it; empty when it was.
     std::string error;
+
+    // Findings of the kinds of level.
+    [[nodiscard]] std::size_t findingsAt(FindingLevel level) const;
 };
 
 // Walks dataFolder and checks its kit folders. A kit folder is a folder, the data folder

@@ -7,17 +7,41 @@
 #include "kitconfig/textlines.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace vestora {
 namespace {
 
-constexpr std::string_view kKindNames[] = {
-    "no config.txt",     "kit file name case", "kit file twin",   "link out of data folder",
-    "name not utf-8",    "not a regular file", "unreadable",      "too large",
-    "byte-order mark",   "missing key",        "key given twice", "malformed line",
-    "value not in list", "bad colour text",    "unknown line",
+using enum FindingLevel;
+
+// Which kinds are problems and which are notes, and why, in FindingKind order.
+constexpr FindingKindInfo kKinds[] = {
+    {"no config.txt", Problem,
+     "the editor shows the previous kit's values here, and a save makes a kit file of them"},
+    {"kit file name case", Problem,
+     "the editor does not read the kit file by that name, so it shows the previous kit's values"},
+    {"kit file twin", Problem,
+     "the game on Windows may read the other file, not the config.txt the editor edits"},
+    {"link out of data folder", Problem,
+     "the editor does not read a kit file outside the data folder"},
+    {"name not utf-8", Problem, "the editor can neither show nor open the kit"},
+    {"not a regular file", Problem, "neither the editor nor the game can read it as a kit file"},
+    {"unreadable", Problem, "the editor cannot read the kit"},
+    {"too large", Problem, "the editor does not read a kit file that large"},
+    {"byte-order mark", Problem,
+     "the game may take the mark for part of the first line, and miss that line's setting"},
+    {"missing key", Problem,
+     "the editor keeps the previous kit's value for it, and the game its own"},
+    {"key given twice", Problem, "the editor reads the first line, the game may read another"},
+    {"malformed line", Problem,
+     "the editor does not read the value the line seems to give, or reads another"},
+    {"value not in list", Problem, "the editor shows another entry than the file says"},
+    {"bad colour text", Problem, "the file gives no colour the editor or the game can read"},
+    {"unknown line", Note,
+     "a line the editor does not know: a save keeps it, and the game ignores it or reads it on "
+     "its own"},
 };
-static_assert(std::size(kKindNames) == kFindingKindCount);
+static_assert(std::size(kKinds) == kFindingKindCount);
 
 bool isColourText(std::string_view text) {
     return text.size() == 6 && std::all_of(text.begin(), text.end(), [](char c) {
@@ -177,8 +201,12 @@ private:
 
 } // namespace
 
-std::string_view findingKindName(FindingKind kind) {
-    return kKindNames[static_cast<std::size_t>(kind)];
+const FindingKindInfo& findingKindInfo(FindingKind kind) {
+    return kKinds[static_cast<std::size_t>(kind)];
+}
+
+std::string_view findingLevelName(FindingLevel level) {
+    return level == Problem ? "problem" : "note";
 }
 
 std::vector<Finding> checkKitFile(std::string_view kitFile) {
