@@ -29,6 +29,7 @@ struct Command {
 struct Run {
     double wallMilliseconds = 0;
     double processorMilliseconds = 0;
+    double systemMilliseconds = 0;
     double peakMegabytes = 0;
 };
 
@@ -68,6 +69,7 @@ bool runOnce(const Command& command, Run& run) {
         return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
     };
     run.processorMilliseconds = ms(usage.ru_utime) + ms(usage.ru_stime);
+    run.systemMilliseconds = ms(usage.ru_stime);
     run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
     return true;
 }
@@ -87,20 +89,23 @@ struct Medians {
 Medians report(const Command& command, const std::vector<Run>& runs) {
     std::vector<double> walls;
     std::vector<double> processors;
+    std::vector<double> systems;
     std::vector<double> peaks;
     for (const Run& run : runs) {
         walls.push_back(run.wallMilliseconds);
         processors.push_back(run.processorMilliseconds);
+        systems.push_back(run.systemMilliseconds);
         peaks.push_back(run.peakMegabytes);
     }
     const Medians medians{median(walls), median(processors), median(peaks)};
     std::printf("%s\n  wall %.1f ms (median of %zu, %.1f to %.1f), processor %.1f ms (%.1f to "
-                "%.1f), peak memory %.1f MB\n",
+                "%.1f; in the system %.1f), peak memory %.1f MB\n",
                 command.name.c_str(), medians.wall, runs.size(),
                 *std::min_element(walls.begin(), walls.end()),
                 *std::max_element(walls.begin(), walls.end()), medians.processor,
                 *std::min_element(processors.begin(), processors.end()),
-                *std::max_element(processors.begin(), processors.end()), medians.peak);
+                *std::max_element(processors.begin(), processors.end()), median(systems),
+                medians.peak);
     return medians;
 }
 

@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
                 }
             }
         },
-        cancel);
+        cancel, {.notes = options.notes});
     if (!summary.error.empty()) {
         std::fprintf(stderr, "vestora-check: could not check %s\n", summary.error.c_str());
         return kFailure;

@@ -10,6 +10,7 @@
 #include <deque>
 #include <exception>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -83,7 +84,8 @@ std::optional<Finding> linkLeadingOutside(const std::string& folderPath,
 // the data folder root (canonical).
 std::vector<Finding> kitFileFindings(OpenFolder& folder, const std::string& folderPath,
                                      const std::filesystem::path& root, EntryType type,
-                                     const DataFolderCheckOptions& options, std::string& bytes) {
+                                     const DataFolderCheckOptions& options, std::string& bytes,
+                                     std::size_t& notesLeftOut) {
     const std::string name(kKitFile);
     if (type == EntryType::Link) {
         if (std::optional<Finding> outside = linkLeadingOutside(folderPath, root)) {
@@ -103,7 +105,7 @@ std::vector<Finding> kitFileFindings(OpenFolder& folder, const std::string& fold
     const KitFileReadResult read = folder.readFile(name, options.kitFileLimit, bytes);
     switch (read.outcome) {
     case KitFileRead::Read:
-        return checkKitFile(bytes);
+        return options.notes ? checkKitFile(bytes) : checkKitFileProblems(bytes, notesLeftOut);
     case KitFileRead::NotRegularFile:
         return {folderFinding(FindingKind::NotRegularFile, name,
                               "config.txt is no regular file: it is not read")};
@@ -124,14 +126,22 @@ struct FolderJob {
     std::string relative; // also the key of its result
     std::string path;
     bool followLink = false; // only for the data folder itself
+    // The open folder that holds it, when the reader that listed that folder handed it out:
+    // opened by name in it, the system does not walk the whole path again.
+    std::shared_ptr<const OpenFolder> parent;
+    std::string name;
 };
 
 struct FolderResult {
+    // The folder, open while the reader works on it and while its sub-folders wait to be
+    // opened by name in it; closed before the result waits for the walk.
+    std::shared_ptr<OpenFolder> folder;
     std::vector<std::string> subfolders; // real folders, not links to them; sorted
     bool holdsKitFile = false;           // an entry named config.txt in any case
     std::vector<Finding> findings;       // of the kit file, when it holds one
-    std::string error;                   // why the folder could not be listed
-    bool subfoldersHandedOut = false;    // the reader handed them to the readers
+    std::size_t notesLeftOut = 0;
+    std::string error;                // why the folder could not be listed
+    bool subfoldersHandedOut = false; // the reader handed them to the readers
 };
 
 // Lists one folder of the data folder root (canonical) and, when it holds a kit file, reads
@@ -139,7 +149,9 @@ struct FolderResult {
 FolderResult examine(const FolderJob& job, const std::filesystem::path& root,
                      const DataFolderCheckOptions& options, std::string& bytes) {
     FolderResult result;
-    OpenFolder folder(job.path, job.followLink);
+    result.folder = job.parent ? std::make_shared<OpenFolder>(*job.parent, job.name)
+                               : std::make_shared<OpenFolder>(job.path, job.followLink);
+    OpenFolder& folder = *result.folder;
     if (!folder.error().empty()) {
         result.error = folder.error();
         return result;
@@ -174,7 +186,7 @@ FolderResult examine(const FolderJob& job, const std::filesystem::path& root,
                     *twin + " instead"));
         }
         std::vector<Finding> ofKitFile =
-            kitFileFindings(folder, job.path, root, *kitEntry, options, bytes);
+            kitFileFindings(folder, job.path, root, *kitEntry, options, bytes, result.notesLeftOut);
         result.findings.insert(result.findings.end(), std::make_move_iterator(ofKitFile.begin()),
                                std::make_move_iterator(ofKitFile.end()));
     } else {
@@ -238,14 +250,14 @@ public:
         // Set before the first folder is handed out; the readers only read it. A data folder
         // that cannot be resolved is not listed either, and says why.
         root_ = std::filesystem::canonical(dataFolder, error);
-        issue({{}, path, true});
-        const FolderResult root = take({});
+        issue({{}, path, true, nullptr, {}});
+        FolderResult root = take({});
         if (!root.error.empty()) {
             summary_.error = path + ": " + root.error;
             return summary_;
         }
         if (root.holdsKitFile) {
-            deliver({{}, root.findings});
+            deliver({{}, std::move(root.findings), root.notesLeftOut});
         }
         walk(root, {}, path);
         summary_.cancelled = cancelled();
@@ -260,7 +272,11 @@ private:
         std::size_t handedOut = parent.subfoldersHandedOut ? names.size() : 0;
         const auto handOutUpTo = [&](std::size_t end) {
             for (; handedOut < std::min(end, names.size()); ++handedOut) {
-                issue({joined(relative, names[handedOut]), path + '/' + names[handedOut], false});
+                issue({joined(relative, names[handedOut]),
+                       path + '/' + names[handedOut],
+                       false,
+                       nullptr,
+                       {}});
             }
         };
         handOutUpTo(kLookAhead);
@@ -272,7 +288,7 @@ private:
                 return;
             }
             const std::string childRelative = joined(relative, names[i]);
-            const FolderResult child = take(childRelative);
+            FolderResult child = take(childRelative);
             handOutUpTo(i + 1 + kLookAhead);
             if (!child.error.empty()) {
                 deliver({childRelative,
@@ -284,7 +300,7 @@ private:
                     deliverWithoutKitFile(std::move(folder));
                 }
                 waiting.clear();
-                deliver({childRelative, child.findings});
+                deliver({childRelative, std::move(child.findings), child.notesLeftOut});
             } else if (child.subfolders.empty()) {
                 if (kitsHere) {
                     deliverWithoutKitFile(childRelative);
@@ -316,9 +332,11 @@ private:
                                   "this kit; rename the folder"));
         }
         ++summary_.kitFolders;
-        if (!kit.findings.empty()) {
+        if (!kit.findings.empty() || kit.notesLeftOut > 0) {
             ++summary_.kitFoldersWithFindings;
         }
+        summary_.findingsOfKind[static_cast<std::size_t>(FindingKind::UnknownLine)] +=
+            kit.notesLeftOut;
         if (std::any_of(kit.findings.begin(), kit.findings.end(), [](const Finding& finding) {
                 return findingLevel(finding.kind) == FindingLevel::Problem;
             })) {
@@ -380,7 +398,8 @@ private:
                 const std::size_t count = result.subfolders.size();
                 if (count > 0 && !cancelled() && waitingToBeTaken_ + count <= kAhead) {
                     for (const std::string& name : result.subfolders) {
-                        jobs_.push_back({joined(job.relative, name), job.path + '/' + name, false});
+                        jobs_.push_back({joined(job.relative, name), job.path + '/' + name, false,
+                                         result.folder, name});
                     }
                     waitingToBeTaken_ += count;
                     result.subfoldersHandedOut = handedOut = true;
@@ -390,6 +409,8 @@ private:
                 ++storedSinceAwaited_;
                 awaitedStored_ = awaitedStored_ || job.relative == awaited_;
                 awaited = awaitedStored_ && (storedSinceAwaited_ >= kWakeBatch || jobs_.empty());
+                // Open folders stay few: only those whose sub-folders wait in the queue.
+                result.folder.reset();
                 results_.emplace(std::move(job.relative), std::move(result));
             }
             if (handedOut) {

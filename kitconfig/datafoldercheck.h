@@ -23,6 +23,9 @@ struct KitFolderFindings {
     // regular file, cannot be read or is too large), else the kit file's (checkKitFile).
     // Empty for a kit folder without a fault.
     std::vector<Finding> findings;
+    // Notes (lines the editor does not know, all of kind UnknownLine) left out of findings,
+    // as DataFolderCheckOptions::notes asks.
+    std::size_t notesLeftOut = 0;
 };
 
 struct DataFolderCheckOptions {
@@ -31,6 +34,9 @@ struct DataFolderCheckOptions {
     unsigned readers = 2;
     // A kit file larger than this is a TooLarge finding and is not read.
     std::uint64_t kitFileLimit = std::uint64_t{1} << 20;
+    // Whether notes are delivered among the findings; without, they are only counted (in
+    // notesLeftOut and the summary), which spares making them.
+    bool notes = true;
 };
 
 struct DataFolderCheckSummary {

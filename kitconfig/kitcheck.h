@@ -86,4 +86,9 @@ struct Finding {
 // fails; cost grows with the file's size, so callers bound what they read.
 [[nodiscard]] std::vector<Finding> checkKitFile(std::string_view kitFile);
 
+// The same, but notes are only counted, into notes, not listed: cheaper where they are not
+// shown.
+[[nodiscard]] std::vector<Finding> checkKitFileProblems(std::string_view kitFile,
+                                                        std::size_t& notes);
+
 } // namespace vestora
