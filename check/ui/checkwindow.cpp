@@ -162,7 +162,13 @@ CheckWindow::CheckWindow(QWidget* parent)
     header->setStretchLastSection(true);
     header->setSortIndicatorClearable(true);
     header->setSortIndicator(-1, Qt::AscendingOrder);
-    const int widths[] = {kFolderColumnMinimum, 45, 65, 120, 120, 170, 150};
+    // The kind column fits the longest kind's title.
+    int kindWidth = 0;
+    for (std::size_t kind = 0; kind < kFindingKindCount; ++kind) {
+        kindWidth = std::max(kindWidth, table_->fontMetrics().horizontalAdvance(
+                                            findingKindTitle(static_cast<FindingKind>(kind))));
+    }
+    const int widths[] = {kFolderColumnMinimum, 45, 65, kindWidth + kCellPadding, 120, 170, 150};
     for (int column = 0; column < static_cast<int>(std::size(widths)); ++column) {
         table_->setColumnWidth(column, widths[column]);
     }
