@@ -27,6 +27,8 @@ namespace {
 constexpr std::size_t kAhead = 256;
 constexpr std::size_t kLookAhead = 48;
 constexpr std::size_t kWakeBatch = 16;
+// Sub-folders a reader examines itself, at once, rather than handing them out.
+constexpr std::size_t kExaminedAtOnce = 16;
 
 constexpr std::string_view kKitFile = kKitFileName;
 
@@ -370,48 +372,78 @@ private:
         return result;
     }
 
+    FolderResult examineUnlessCancelled(const FolderJob& job, std::string& bytes) {
+        FolderResult result;
+        if (!cancelled()) {
+            try {
+                result = examine(job, root_, options_, bytes);
+            } catch (const std::exception& error) {
+                result.error = error.what();
+            }
+        }
+        return result;
+    }
+
     void examineFolders() {
         std::string bytes; // one buffer per reader, reused for every kit file
+        // The folder taken and those examined with it, in the order examined; never grown
+        // past its first size, so that the first stays where it is.
+        std::vector<std::pair<FolderJob, FolderResult>> examined;
+        examined.reserve(kExaminedAtOnce + 1);
         for (;;) {
-            FolderJob job;
             {
                 std::unique_lock lock(mutex_);
                 jobAdded_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
                 if (stopping_) {
                     return;
                 }
-                job = std::move(jobs_.front());
+                examined.emplace_back(std::move(jobs_.front()), FolderResult{});
                 jobs_.pop_front();
             }
-            FolderResult result;
-            if (!cancelled()) {
-                try {
-                    result = examine(job, root_, options_, bytes);
-                } catch (const std::exception& error) {
-                    result.error = error.what();
+            examined.front().second = examineUnlessCancelled(examined.front().first, bytes);
+            // A folder of a few sub-folders (a team's kits) has them examined here at once, in
+            // the folder open at hand, and all stored in one go: the readers and the walk
+            // meet once for them, not once for each.
+            {
+                const auto& [job, result] = examined.front();
+                const std::size_t count = result.subfolders.size();
+                if (count > 0 && count <= kExaminedAtOnce && !cancelled() &&
+                    waitingToBeTaken_.load(std::memory_order_relaxed) + count <= kAhead) {
+                    for (const std::string& name : result.subfolders) {
+                        FolderJob child{joined(job.relative, name), job.path + '/' + name, false,
+                                        result.folder, name};
+                        FolderResult found = examineUnlessCancelled(child, bytes);
+                        examined.emplace_back(std::move(child), std::move(found));
+                    }
+                    examined.front().second.subfoldersHandedOut = true;
                 }
             }
             bool awaited = false;
             bool handedOut = false;
             {
                 const std::lock_guard lock(mutex_);
-                const std::size_t count = result.subfolders.size();
-                if (count > 0 && !cancelled() && waitingToBeTaken_ + count <= kAhead) {
-                    for (const std::string& name : result.subfolders) {
-                        jobs_.push_back({joined(job.relative, name), job.path + '/' + name, false,
-                                         result.folder, name});
+                // Counted as handed out, by this reader, once stored.
+                waitingToBeTaken_ += examined.size() - 1;
+                for (auto& [job, result] : examined) {
+                    const std::size_t count = result.subfolders.size();
+                    if (count > 0 && !result.subfoldersHandedOut && !cancelled() &&
+                        waitingToBeTaken_ + count <= kAhead) {
+                        for (const std::string& name : result.subfolders) {
+                            jobs_.push_back({joined(job.relative, name), job.path + '/' + name,
+                                             false, result.folder, name});
+                        }
+                        waitingToBeTaken_ += count;
+                        result.subfoldersHandedOut = handedOut = true;
                     }
-                    waitingToBeTaken_ += count;
-                    result.subfoldersHandedOut = handedOut = true;
+                    // The walk waits for one result; woken only once a few more are there, or
+                    // the readers run out of folders, it takes them in one go.
+                    ++storedSinceAwaited_;
+                    awaitedStored_ = awaitedStored_ || job.relative == awaited_;
+                    // Open folders stay few: only those whose sub-folders wait in the queue.
+                    result.folder.reset();
+                    results_.emplace(std::move(job.relative), std::move(result));
                 }
-                // The walk waits for one result; woken only once a few more are there, or
-                // the readers run out of folders, it takes them in one go.
-                ++storedSinceAwaited_;
-                awaitedStored_ = awaitedStored_ || job.relative == awaited_;
                 awaited = awaitedStored_ && (storedSinceAwaited_ >= kWakeBatch || jobs_.empty());
-                // Open folders stay few: only those whose sub-folders wait in the queue.
-                result.folder.reset();
-                results_.emplace(std::move(job.relative), std::move(result));
             }
             if (handedOut) {
                 jobAdded_.notify_all();
@@ -420,6 +452,8 @@ private:
             if (awaited) {
                 resultAdded_.notify_one();
             }
+            // Closes the folder the sub-folders were opened in.
+            examined.clear();
         }
     }
 
@@ -435,7 +469,9 @@ private:
     std::condition_variable resultAdded_;
     std::deque<FolderJob> jobs_;
     std::unordered_map<std::string, FolderResult> results_;
-    std::size_t waitingToBeTaken_ = 0; // handed out, by anyone, and not yet taken
+    // Handed out, by anyone, and not yet taken; changed under the lock, read without it
+    // where a folder or two more do not matter.
+    std::atomic<std::size_t> waitingToBeTaken_ = 0;
     std::string awaited_;
     std::size_t storedSinceAwaited_ = 0;
     bool awaitedStored_ = false;
