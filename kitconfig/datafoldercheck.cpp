@@ -19,11 +19,12 @@
 namespace vestora {
 namespace {
 
-// Folders handed to the readers ahead of the walk. A reader hands out the sub-folders of
-// the folder it examined at once while fewer than kAhead folders wait to be taken, so the
-// readers keep each other busy without waking the walk; the walk hands out kLookAhead
-// sub-folders of a folder ahead of the one it takes when no reader did. Both bound the
-// results that wait for their turn, so memory stays flat.
+// Folders handed to the readers ahead of the walk. A reader examines the few sub-folders
+// of the folder it examined (a team's kits) itself, or hands out the sub-folders at once,
+// while fewer than kAhead folders wait to be taken, so the readers keep each other busy
+// without waking the walk; the walk hands out kLookAhead sub-folders of a folder ahead of
+// the one it takes when no reader did. Both bound the results that wait for their turn, so
+// memory stays flat.
 constexpr std::size_t kAhead = 256;
 constexpr std::size_t kLookAhead = 48;
 constexpr std::size_t kWakeBatch = 16;
@@ -134,6 +135,28 @@ struct FolderJob {
     std::string name;
 };
 
+// The folder at path.
+FolderJob jobAt(std::string relative, std::string path, bool followLink = false) {
+    FolderJob job;
+    job.relative = std::move(relative);
+    job.path = std::move(path);
+    job.followLink = followLink;
+    return job;
+}
+
+std::string joined(const std::string& parent, const std::string& name) {
+    return parent.empty() ? name : parent + '/' + name;
+}
+
+// The sub-folder name of the folder of job, which is open as folder.
+FolderJob jobIn(const FolderJob& job, const std::shared_ptr<OpenFolder>& folder,
+                const std::string& name) {
+    FolderJob child = jobAt(joined(job.relative, name), job.path + '/' + name);
+    child.parent = folder;
+    child.name = name;
+    return child;
+}
+
 struct FolderResult {
     // The folder, open while the reader works on it and while its sub-folders wait to be
     // opened by name in it; closed before the result waits for the walk.
@@ -218,10 +241,6 @@ std::optional<std::string> nameNotUtf8(std::string_view relative) {
     return std::nullopt;
 }
 
-std::string joined(const std::string& parent, const std::string& name) {
-    return parent.empty() ? name : parent + '/' + name;
-}
-
 // The readers examine folders and hand out their sub-folders; the calling thread walks
 // the results in order, handing out what no reader did.
 class DataFolderCheck {
@@ -252,7 +271,7 @@ public:
         // Set before the first folder is handed out; the readers only read it. A data folder
         // that cannot be resolved is not listed either, and says why.
         root_ = std::filesystem::canonical(dataFolder, error);
-        issue({{}, path, true, nullptr, {}});
+        issue(jobAt({}, path, true));
         FolderResult root = take({});
         if (!root.error.empty()) {
             summary_.error = path + ": " + root.error;
@@ -274,11 +293,7 @@ private:
         std::size_t handedOut = parent.subfoldersHandedOut ? names.size() : 0;
         const auto handOutUpTo = [&](std::size_t end) {
             for (; handedOut < std::min(end, names.size()); ++handedOut) {
-                issue({joined(relative, names[handedOut]),
-                       path + '/' + names[handedOut],
-                       false,
-                       nullptr,
-                       {}});
+                issue(jobAt(joined(relative, names[handedOut]), path + '/' + names[handedOut]));
             }
         };
         handOutUpTo(kLookAhead);
@@ -410,8 +425,7 @@ private:
                 if (count > 0 && count <= kExaminedAtOnce && !cancelled() &&
                     waitingToBeTaken_.load(std::memory_order_relaxed) + count <= kAhead) {
                     for (const std::string& name : result.subfolders) {
-                        FolderJob child{joined(job.relative, name), job.path + '/' + name, false,
-                                        result.folder, name};
+                        FolderJob child = jobIn(job, result.folder, name);
                         FolderResult found = examineUnlessCancelled(child, bytes);
                         examined.emplace_back(std::move(child), std::move(found));
                     }
@@ -429,8 +443,7 @@ private:
                     if (count > 0 && !result.subfoldersHandedOut && !cancelled() &&
                         waitingToBeTaken_ + count <= kAhead) {
                         for (const std::string& name : result.subfolders) {
-                            jobs_.push_back({joined(job.relative, name), job.path + '/' + name,
-                                             false, result.folder, name});
+                            jobs_.push_back(jobIn(job, result.folder, name));
                         }
                         waitingToBeTaken_ += count;
                         result.subfoldersHandedOut = handedOut = true;
