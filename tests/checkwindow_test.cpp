@@ -259,6 +259,12 @@ TEST_F(CheckWindowTest, ShowNotesAndTheKindFilterChangeTheRowsAndTheSummary) {
     EXPECT_EQ(summary(window), found + QStringLiteral(" Showing all 6 findings."));
     EXPECT_EQ(kindItems(window).front(), QStringLiteral("All kinds (6)"));
     EXPECT_EQ(kindItems(window).back(), QStringLiteral("Unknown line (1)"));
+    // Pointing at the level says why the kind has it.
+    const QAbstractItemModel* shown = table(window)->model();
+    EXPECT_TRUE(shown->index(4, FindingsModel::Level)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .startsWith(QStringLiteral("Note: a line the editor does not know")));
 
     kindFilter(window)->setCurrentIndex(kindFilter(window)->count() - 1);
     EXPECT_EQ(shownRows(window), QStringList{kNoteRow});

@@ -55,6 +55,13 @@ QString fileChosenWithDialog(QWidget* parent, const QString& title, const QStrin
                                         QStringLiteral("CSV files (*.csv);;All files (*)"));
 }
 
+// Wide enough for the columns side by side, within the screen of window.
+QSize wantedSize(const QWidget& window) {
+    const QSize wanted(1240, 560);
+    const QScreen* shown = window.screen();
+    return shown ? wanted.boundedTo(shown->availableSize() - QSize(40, 80)) : wanted;
+}
+
 // "120 kit folders checked, 7 with problems"
 QString foldersText(qsizetype checked, qsizetype withProblems) {
     return counted(checked, "kit folder checked", "kit folders checked") + QStringLiteral(", ") +
@@ -234,7 +241,7 @@ CheckWindow::CheckWindow(QWidget* parent)
     // the columns fit side by side.
     centreOnScreen(*this);
     if (const QScreen* shown = screen()) {
-        resize(sizeHint());
+        resize(wantedSize(*this));
         move(shown->availableGeometry().center() - rect().center());
     }
     showRunning(false);
@@ -248,9 +255,7 @@ CheckWindow::~CheckWindow() {
 }
 
 QSize CheckWindow::sizeHint() const {
-    const QSize wanted(1240, 560);
-    const QScreen* shown = screen();
-    return shown ? wanted.boundedTo(shown->availableSize() - QSize(40, 80)) : wanted;
+    return wantedSize(*this);
 }
 
 void CheckWindow::setFileChooser(FileChooser chooser) {

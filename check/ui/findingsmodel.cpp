@@ -89,8 +89,8 @@ void FindingsModel::append(const QList<FindingRow>& rows) {
     beginInsertRows({}, static_cast<int>(rows_.size()),
                     static_cast<int>(rows_.size() + rows.size() - 1));
     rows_.append(rows);
-    for (const FindingRow& row : rows) {
-        ++countOfKind_[static_cast<std::size_t>(row.kind)];
+    for (const FindingRow& added : rows) {
+        ++countOfKind_[static_cast<std::size_t>(added.kind)];
     }
     endInsertRows();
 }
@@ -129,7 +129,12 @@ QVariant FindingsModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return cellText(finding, index.column());
     case Qt::ToolTipRole:
-        // The whole sentence wherever the pointer rests, since the columns cut long texts.
+        // Over the level, why the kind has it; elsewhere the whole sentence, since the
+        // columns cut long texts.
+        if (index.column() == Level) {
+            return findingLevelTitle(finding.kind) + QStringLiteral(": ") +
+                   QString::fromLatin1(findingKindInfo(finding.kind).reason) + QLatin1Char('.');
+        }
         return finding.detail;
     case Qt::TextAlignmentRole:
         if (index.column() == Line) {
