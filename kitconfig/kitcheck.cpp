@@ -99,7 +99,7 @@ public:
         // The lines the loader read fields from, in order, met as the walk goes down.
         for (std::size_t i = 0; i < kKitFieldCount; ++i) {
             if (report_.fields[i].line > 0) {
-                readLines_.push_back({report_.fields[i].line, i});
+                readLines_.emplace_back(report_.fields[i].line, i);
             }
         }
         std::sort(readLines_.begin(), readLines_.end());
