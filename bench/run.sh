@@ -3,6 +3,8 @@
 #   bench/run.sh                 everything (about ten minutes; the first run also makes the
 #                                data folders, about 1.3 GB in build-bench/data)
 #   bench/run.sh kitfile|window|check|apply|startup|stall    one of them
+# "check" also sets vestora-check beside ripgrep (rg, Debian package ripgrep) reading the same
+# kit files, taking turns; ROUNDS sets the rounds (default 5).
 # Start-up runs on a virtual X display when xvfb-run is there, else on Qt's offscreen one.
 # RUNS sets the start-up runs per program (default 21); VESTORA_BENCH_DATA the data folders'
 # place.
@@ -13,9 +15,21 @@ build=build-bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESTORA_BUILD_BENCHMARKS=ON \
     -DVESTORA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target kitfile_bench window_bench check_bench apply_bench \
-    startup_timer minimal_window picture_floor stall_bench vestora make_data_folder >/dev/null
+    startup_timer minimal_window picture_floor stall_bench vestora make_data_folder vestora-check \
+    versus_timer >/dev/null
 export VESTORA_BENCH_DATA=${VESTORA_BENCH_DATA:-$(pwd)/$build/data}
 mkdir -p "$VESTORA_BENCH_DATA"
+
+# The data folder of KITS kit folders (four to a team), made once.
+data_folder() {
+    folder="$VESTORA_BENCH_DATA/$1 GDB"
+    [ -f "$folder/.complete" ] || {
+        rm -rf "$folder"
+        "$build/tools/make_data_folder" "$folder" --teams $(($1 / 4)) --seed 1 >/dev/null &&
+            touch "$folder/.complete"
+    }
+    echo "$folder"
+}
 
 if [ "$what" = all ] || [ "$what" = kitfile ]; then
     echo "== Loading and saving one kit"
@@ -28,6 +42,20 @@ fi
 if [ "$what" = all ] || [ "$what" = check ]; then
     echo "== Checking a data folder"
     "$build/bench/check_bench"
+    echo "== vestora-check beside ripgrep over the same 10,000 kit folders"
+    if command -v rg >/dev/null; then
+        data=$(data_folder 10000)
+        # vestora-check lists every folder and reads and checks every config.txt; rg lists
+        # every folder and counts the lines holding "=" in every config.txt.
+        "$build/bench/versus_timer" "${ROUNDS:-5}" vestora-check "$build/check/vestora-check" \
+            "$data" -- ripgrep rg --no-ignore -c -g config.txt = "$data"
+        echo "== vestora-check over 1,000 and 10,000 kit folders: peak memory stays flat"
+        "$build/bench/versus_timer" 3 "vestora-check, 1,000 kit folders" \
+            "$build/check/vestora-check" "$(data_folder 1000)" -- \
+            "vestora-check, 10,000 kit folders" "$build/check/vestora-check" "$data"
+    else
+        echo "rg is missing: install the Debian package ripgrep to compare"
+    fi
 fi
 if [ "$what" = all ] || [ "$what" = apply ]; then
     echo "== Setting one field in many kits"
@@ -42,9 +70,7 @@ if [ "$what" = all ] || [ "$what" = startup ]; then
     cp -R "$build/portable" "$work/installed"
     cp settings/setting.ini "$work/installed/setting.ini"
     cp -R "$work/installed" "$work/recorded"
-    data="$VESTORA_BENCH_DATA/10000 GDB"
-    [ -f "$data/.complete" ] ||
-        { "$build/tools/make_data_folder" "$data" --teams 2500 && touch "$data/.complete"; }
+    data=$(data_folder 10000)
     printf "\r\n'%s/'\r\n" "$data" >"$work/recorded/setting.ini"
     timer="$build/bench/startup_timer ${RUNS:-21} editor=$work/installed/vestora
         editor-with-10000-kits=$work/recorded/vestora -- minimal-window=$build/bench/minimal_window

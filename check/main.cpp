@@ -1,6 +1,7 @@
-// vestora-check DATAFOLDER [--csv] [--quiet]: every kit folder's findings, one line each
-// ("kit/path:line: kind: detail") or as CSV, with a summary on stderr. Exits 0 without
-// findings, 1 with findings, 2 on a usage or I/O error.
+// vestora-check DATAFOLDER [--notes] [--csv] [--quiet]: every kit folder's problems (and with
+// --notes its notes too), one line each ("kit/path:line: kind: detail") or as CSV, with a
+// summary on stderr. Exits 0 when nothing was found, 1 when something was, 2 on a usage or
+// I/O error or a folder holding no kit folder.
 #include "check/csvfield.h"
 #include "kitconfig/datafoldercheck.h"
 
@@ -29,29 +30,40 @@ constexpr int kClean = 0;
 constexpr int kFindings = 1;
 constexpr int kFailure = 2;
 
-constexpr std::string_view kUsage = "usage: vestora-check DATAFOLDER [--csv] [--quiet]\n"
-                                    "       vestora-check --help | --version\n";
+constexpr std::string_view kUsage = "usage: vestora-check DATAFOLDER [--notes] [--csv] [--quiet]\n"
+                                    "       vestora-check -h | --help | --version\n";
 
 constexpr std::string_view kHelp =
     "Checks every kit folder under DATAFOLDER (the folder whose name ends in GDB) and\n"
-    "prints what is wrong with each, one finding a line:\n"
+    "prints its problems, one a line:\n"
     "  uni/Team A/ga/config.txt:7: value not in list: collar: config.txt says 76; ...\n"
-    "A kit folder is a folder that holds a config.txt (in any case), or a folder without\n"
-    "sub-folders beside such a folder. Each kit file is read as the editor reads it.\n"
+    "A problem is what makes the editor or the game get another value than the file\n"
+    "seems to say, or keeps them from reading or showing the kit. A note is a line the\n"
+    "editor does not know (a note, a key of its own), which a save keeps and the game\n"
+    "ignores or reads on its own. A kit folder is a folder that holds a config.txt (in\n"
+    "any case), or a folder without sub-folders beside such a folder. Each kit file is\n"
+    "read as the editor reads it.\n"
     "\n"
-    "  --csv      print the findings as CSV: kit folder, line, kind, key, file text,\n"
+    "  --notes    print the notes too, and count them in the exit status\n"
+    "  --csv      print as CSV: kit folder, line, level, kind, key, file text,\n"
     "             editor shows, detail (8-bit text as in the files)\n"
     "  --quiet    print neither findings nor summary; the exit status tells\n"
-    "  --help     print this help\n"
+    "  -h, --help print this help\n"
     "  --version  print the version\n"
     "\n"
-    "Exit status: 0 no findings, 1 findings, 2 usage or I/O error.\n";
+    "Exit status: 0 no problem (with --notes: no problem and no note), 1 problems (or\n"
+    "notes), 2 usage or I/O error, or no kit folder under DATAFOLDER.\n";
 
 struct Options {
     std::string dataFolder;
+    bool notes = false;
     bool csv = false;
     bool quiet = false;
 };
+
+std::string counted(std::size_t count, std::string_view one, std::string_view many) {
+    return std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
+}
 
 // Where a finding is: the kit file and its line, or the kit folder and the name it is about.
 std::string location(const KitFolderFindings& kit, const Finding& finding) {
@@ -82,7 +94,8 @@ void printFinding(const KitFolderFindings& kit, const Finding& finding, bool csv
     std::string line;
     if (csv) {
         line = csvField(kit.folder) + ',' + (finding.line > 0 ? std::to_string(finding.line) : "") +
-               ',' + csvField(findingKindName(finding.kind)) + ',' + csvField(finding.key) + ',' +
+               ',' + csvField(findingLevelName(findingLevel(finding.kind))) + ',' +
+               csvField(findingKindName(finding.kind)) + ',' + csvField(finding.key) + ',' +
                csvField(finding.fileText) + ',' + csvField(finding.shown) + ',' +
                csvField(finding.detail);
     } else {
@@ -97,20 +110,37 @@ void printFinding(const KitFolderFindings& kit, const Finding& finding, bool csv
     std::fwrite(line.data(), 1, line.size(), stdout);
 }
 
-void printSummary(const DataFolderCheckSummary& summary) {
-    std::size_t total = 0;
+// The counts of level's findings and their kinds: "8 problems: 3 missing key, 5 ...".
+std::string levelSummary(const DataFolderCheckSummary& summary, FindingLevel level) {
     std::string kinds;
     for (std::size_t i = 0; i < kFindingKindCount; ++i) {
+        const auto kind = static_cast<FindingKind>(i);
         const std::size_t count = summary.findingsOfKind[i];
-        total += count;
-        if (count > 0) {
+        if (count > 0 && findingLevel(kind) == level) {
             kinds += (kinds.empty() ? "" : ", ") + std::to_string(count) + ' ' +
-                     std::string(findingKindName(static_cast<FindingKind>(i)));
+                     std::string(findingKindName(kind));
         }
     }
-    std::fprintf(stderr, "%zu kit folders checked, %zu with findings; %zu findings%s%s%s\n",
-                 summary.kitFolders, summary.kitFoldersWithFindings, total,
-                 kinds.empty() ? "" : ": ", kinds.c_str(), summary.cancelled ? " (stopped)" : "");
+    const std::size_t total = summary.findingsAt(level);
+    const std::string text = level == FindingLevel::Problem ? counted(total, "problem", "problems")
+                                                            : counted(total, "note", "notes");
+    return kinds.empty() ? text : text + ": " + kinds;
+}
+
+void printSummary(const DataFolderCheckSummary& summary, bool notes) {
+    std::string text = counted(summary.kitFolders, "kit folder", "kit folders") + " checked, " +
+                       std::to_string(summary.kitFoldersWithProblems) + " with problems; " +
+                       levelSummary(summary, FindingLevel::Problem);
+    if (const std::size_t noteCount = summary.findingsAt(FindingLevel::Note); noteCount > 0) {
+        text += "; " + (notes ? levelSummary(summary, FindingLevel::Note)
+                              : counted(noteCount, "note", "notes") + " not shown (--notes shows " +
+                                    (noteCount == 1 ? "it)" : "them)"));
+    }
+    if (summary.cancelled) {
+        text += " (stopped)";
+    }
+    text += '\n';
+    std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
 int usageError(const char* message) {
@@ -151,7 +181,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> given = arguments(argc, argv);
     for (std::size_t i = 1; i < given.size(); ++i) {
         const std::string_view argument = given[i];
-        if (argument == "--help") {
+        if (argument == "--help" || argument == "-h") {
             std::fputs(kUsage.data(), stdout);
             std::fputs(kHelp.data(), stdout);
             return std::fflush(stdout) == 0 ? kClean : kFailure;
@@ -160,11 +190,13 @@ int main(int argc, char** argv) {
             std::puts("vestora-check " VESTORA_VERSION);
             return std::fflush(stdout) == 0 ? kClean : kFailure;
         }
-        if (argument == "--csv") {
+        if (argument == "--notes") {
+            options.notes = true;
+        } else if (argument == "--csv") {
             options.csv = true;
         } else if (argument == "--quiet") {
             options.quiet = true;
-        } else if (argument.starts_with("--")) {
+        } else if (argument.starts_with("--") || (argument.size() == 2 && argument[0] == '-')) {
             return usageError(("unknown option " + std::string(argument)).c_str());
         } else if (options.dataFolder.empty() && !argument.empty()) {
             options.dataFolder = argument;
@@ -179,7 +211,7 @@ int main(int argc, char** argv) {
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
     if (options.csv && !options.quiet) {
-        std::fputs("kit folder,line,kind,key,file text,editor shows,detail\n", stdout);
+        std::fputs("kit folder,line,level,kind,key,file text,editor shows,detail\n", stdout);
     }
     const std::atomic<bool> cancel{false};
     // A path from UTF-8, which on Linux keeps the bytes given.
@@ -190,12 +222,20 @@ int main(int argc, char** argv) {
                 return;
             }
             for (const Finding& finding : kit.findings) {
-                printFinding(kit, finding, options.csv);
+                if (options.notes || findingLevel(finding.kind) == FindingLevel::Problem) {
+                    printFinding(kit, finding, options.csv);
+                }
             }
         },
-        cancel);
+        cancel, {.notes = options.notes});
     if (!summary.error.empty()) {
         std::fprintf(stderr, "vestora-check: could not check %s\n", summary.error.c_str());
+        return kFailure;
+    }
+    // A mistyped or wrong folder (a team's, the game's) would otherwise pass as clean.
+    if (summary.kitFolders == 0 && !summary.cancelled) {
+        std::fprintf(stderr, "vestora-check: no kit folder found under %s: is it a data folder?\n",
+                     options.dataFolder.c_str());
         return kFailure;
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
@@ -203,7 +243,9 @@ int main(int argc, char** argv) {
         return kFailure;
     }
     if (!options.quiet) {
-        printSummary(summary);
+        printSummary(summary, options.notes);
     }
-    return summary.kitFoldersWithFindings > 0 ? kFindings : kClean;
+    const bool found = summary.findingsAt(FindingLevel::Problem) > 0 ||
+                       (options.notes && summary.findingsAt(FindingLevel::Note) > 0);
+    return found ? kFindings : kClean;
 }

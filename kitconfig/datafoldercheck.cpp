@@ -10,6 +10,7 @@
 #include <deque>
 #include <exception>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -18,14 +19,17 @@
 namespace vestora {
 namespace {
 
-// Folders handed to the readers ahead of the walk. A reader hands out the sub-folders of
-// the folder it examined at once while fewer than kAhead folders wait to be taken, so the
-// readers keep each other busy without waking the walk; the walk hands out kLookAhead
-// sub-folders of a folder ahead of the one it takes when no reader did. Both bound the
-// results that wait for their turn, so memory stays flat.
+// Folders handed to the readers ahead of the walk. A reader examines the few sub-folders
+// of the folder it examined (a team's kits) itself, or hands out the sub-folders at once,
+// while fewer than kAhead folders wait to be taken, so the readers keep each other busy
+// without waking the walk; the walk hands out kLookAhead sub-folders of a folder ahead of
+// the one it takes when no reader did. Both bound the results that wait for their turn, so
+// memory stays flat.
 constexpr std::size_t kAhead = 256;
 constexpr std::size_t kLookAhead = 48;
 constexpr std::size_t kWakeBatch = 16;
+// Sub-folders a reader examines itself, at once, rather than handing them out.
+constexpr std::size_t kExaminedAtOnce = 16;
 
 constexpr std::string_view kKitFile = kKitFileName;
 
@@ -83,7 +87,8 @@ std::optional<Finding> linkLeadingOutside(const std::string& folderPath,
 // the data folder root (canonical).
 std::vector<Finding> kitFileFindings(OpenFolder& folder, const std::string& folderPath,
                                      const std::filesystem::path& root, EntryType type,
-                                     const DataFolderCheckOptions& options, std::string& bytes) {
+                                     const DataFolderCheckOptions& options, std::string& bytes,
+                                     std::size_t& notesLeftOut) {
     const std::string name(kKitFile);
     if (type == EntryType::Link) {
         if (std::optional<Finding> outside = linkLeadingOutside(folderPath, root)) {
@@ -103,7 +108,7 @@ std::vector<Finding> kitFileFindings(OpenFolder& folder, const std::string& fold
     const KitFileReadResult read = folder.readFile(name, options.kitFileLimit, bytes);
     switch (read.outcome) {
     case KitFileRead::Read:
-        return checkKitFile(bytes);
+        return options.notes ? checkKitFile(bytes) : checkKitFileProblems(bytes, notesLeftOut);
     case KitFileRead::NotRegularFile:
         return {folderFinding(FindingKind::NotRegularFile, name,
                               "config.txt is no regular file: it is not read")};
@@ -124,14 +129,44 @@ struct FolderJob {
     std::string relative; // also the key of its result
     std::string path;
     bool followLink = false; // only for the data folder itself
+    // The open folder that holds it, when the reader that listed that folder handed it out:
+    // opened by name in it, the system does not walk the whole path again.
+    std::shared_ptr<const OpenFolder> parent;
+    std::string name;
 };
 
+// The folder at path.
+FolderJob jobAt(std::string relative, std::string path, bool followLink = false) {
+    FolderJob job;
+    job.relative = std::move(relative);
+    job.path = std::move(path);
+    job.followLink = followLink;
+    return job;
+}
+
+std::string joined(const std::string& parent, const std::string& name) {
+    return parent.empty() ? name : parent + '/' + name;
+}
+
+// The sub-folder name of the folder of job, which is open as folder.
+FolderJob jobIn(const FolderJob& job, const std::shared_ptr<OpenFolder>& folder,
+                const std::string& name) {
+    FolderJob child = jobAt(joined(job.relative, name), job.path + '/' + name);
+    child.parent = folder;
+    child.name = name;
+    return child;
+}
+
 struct FolderResult {
+    // The folder, open while the reader works on it and while its sub-folders wait to be
+    // opened by name in it; closed before the result waits for the walk.
+    std::shared_ptr<OpenFolder> folder;
     std::vector<std::string> subfolders; // real folders, not links to them; sorted
     bool holdsKitFile = false;           // an entry named config.txt in any case
     std::vector<Finding> findings;       // of the kit file, when it holds one
-    std::string error;                   // why the folder could not be listed
-    bool subfoldersHandedOut = false;    // the reader handed them to the readers
+    std::size_t notesLeftOut = 0;
+    std::string error;                // why the folder could not be listed
+    bool subfoldersHandedOut = false; // the reader handed them to the readers
 };
 
 // Lists one folder of the data folder root (canonical) and, when it holds a kit file, reads
@@ -139,7 +174,9 @@ struct FolderResult {
 FolderResult examine(const FolderJob& job, const std::filesystem::path& root,
                      const DataFolderCheckOptions& options, std::string& bytes) {
     FolderResult result;
-    OpenFolder folder(job.path, job.followLink);
+    result.folder = job.parent ? std::make_shared<OpenFolder>(*job.parent, job.name)
+                               : std::make_shared<OpenFolder>(job.path, job.followLink);
+    OpenFolder& folder = *result.folder;
     if (!folder.error().empty()) {
         result.error = folder.error();
         return result;
@@ -174,7 +211,7 @@ FolderResult examine(const FolderJob& job, const std::filesystem::path& root,
                     *twin + " instead"));
         }
         std::vector<Finding> ofKitFile =
-            kitFileFindings(folder, job.path, root, *kitEntry, options, bytes);
+            kitFileFindings(folder, job.path, root, *kitEntry, options, bytes, result.notesLeftOut);
         result.findings.insert(result.findings.end(), std::make_move_iterator(ofKitFile.begin()),
                                std::make_move_iterator(ofKitFile.end()));
     } else {
@@ -202,10 +239,6 @@ std::optional<std::string> nameNotUtf8(std::string_view relative) {
         relative.remove_prefix(std::min(end + 1, relative.size()));
     }
     return std::nullopt;
-}
-
-std::string joined(const std::string& parent, const std::string& name) {
-    return parent.empty() ? name : parent + '/' + name;
 }
 
 // The readers examine folders and hand out their sub-folders; the calling thread walks
@@ -238,14 +271,14 @@ public:
         // Set before the first folder is handed out; the readers only read it. A data folder
         // that cannot be resolved is not listed either, and says why.
         root_ = std::filesystem::canonical(dataFolder, error);
-        issue({{}, path, true});
-        const FolderResult root = take({});
+        issue(jobAt({}, path, true));
+        FolderResult root = take({});
         if (!root.error.empty()) {
             summary_.error = path + ": " + root.error;
             return summary_;
         }
         if (root.holdsKitFile) {
-            deliver({{}, root.findings});
+            deliver({{}, std::move(root.findings), root.notesLeftOut});
         }
         walk(root, {}, path);
         summary_.cancelled = cancelled();
@@ -260,7 +293,7 @@ private:
         std::size_t handedOut = parent.subfoldersHandedOut ? names.size() : 0;
         const auto handOutUpTo = [&](std::size_t end) {
             for (; handedOut < std::min(end, names.size()); ++handedOut) {
-                issue({joined(relative, names[handedOut]), path + '/' + names[handedOut], false});
+                issue(jobAt(joined(relative, names[handedOut]), path + '/' + names[handedOut]));
             }
         };
         handOutUpTo(kLookAhead);
@@ -272,7 +305,7 @@ private:
                 return;
             }
             const std::string childRelative = joined(relative, names[i]);
-            const FolderResult child = take(childRelative);
+            FolderResult child = take(childRelative);
             handOutUpTo(i + 1 + kLookAhead);
             if (!child.error.empty()) {
                 deliver({childRelative,
@@ -284,7 +317,7 @@ private:
                     deliverWithoutKitFile(std::move(folder));
                 }
                 waiting.clear();
-                deliver({childRelative, child.findings});
+                deliver({childRelative, std::move(child.findings), child.notesLeftOut});
             } else if (child.subfolders.empty()) {
                 if (kitsHere) {
                     deliverWithoutKitFile(childRelative);
@@ -316,8 +349,15 @@ private:
                                   "this kit; rename the folder"));
         }
         ++summary_.kitFolders;
-        if (!kit.findings.empty()) {
+        if (!kit.findings.empty() || kit.notesLeftOut > 0) {
             ++summary_.kitFoldersWithFindings;
+        }
+        summary_.findingsOfKind[static_cast<std::size_t>(FindingKind::UnknownLine)] +=
+            kit.notesLeftOut;
+        if (std::any_of(kit.findings.begin(), kit.findings.end(), [](const Finding& finding) {
+                return findingLevel(finding.kind) == FindingLevel::Problem;
+            })) {
+            ++summary_.kitFoldersWithProblems;
         }
         for (const Finding& finding : kit.findings) {
             ++summary_.findingsOfKind[static_cast<std::size_t>(finding.kind)];
@@ -347,45 +387,76 @@ private:
         return result;
     }
 
+    FolderResult examineUnlessCancelled(const FolderJob& job, std::string& bytes) {
+        FolderResult result;
+        if (!cancelled()) {
+            try {
+                result = examine(job, root_, options_, bytes);
+            } catch (const std::exception& error) {
+                result.error = error.what();
+            }
+        }
+        return result;
+    }
+
     void examineFolders() {
         std::string bytes; // one buffer per reader, reused for every kit file
+        // The folder taken and those examined with it, in the order examined; never grown
+        // past its first size, so that the first stays where it is.
+        std::vector<std::pair<FolderJob, FolderResult>> examined;
+        examined.reserve(kExaminedAtOnce + 1);
         for (;;) {
-            FolderJob job;
             {
                 std::unique_lock lock(mutex_);
                 jobAdded_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
                 if (stopping_) {
                     return;
                 }
-                job = std::move(jobs_.front());
+                examined.emplace_back(std::move(jobs_.front()), FolderResult{});
                 jobs_.pop_front();
             }
-            FolderResult result;
-            if (!cancelled()) {
-                try {
-                    result = examine(job, root_, options_, bytes);
-                } catch (const std::exception& error) {
-                    result.error = error.what();
+            examined.front().second = examineUnlessCancelled(examined.front().first, bytes);
+            // A folder of a few sub-folders (a team's kits) has them examined here at once, in
+            // the folder open at hand, and all stored in one go: the readers and the walk
+            // meet once for them, not once for each.
+            {
+                const auto& [job, result] = examined.front();
+                const std::size_t count = result.subfolders.size();
+                if (count > 0 && count <= kExaminedAtOnce && !cancelled() &&
+                    waitingToBeTaken_.load(std::memory_order_relaxed) + count <= kAhead) {
+                    for (const std::string& name : result.subfolders) {
+                        FolderJob child = jobIn(job, result.folder, name);
+                        FolderResult found = examineUnlessCancelled(child, bytes);
+                        examined.emplace_back(std::move(child), std::move(found));
+                    }
+                    examined.front().second.subfoldersHandedOut = true;
                 }
             }
             bool awaited = false;
             bool handedOut = false;
             {
                 const std::lock_guard lock(mutex_);
-                const std::size_t count = result.subfolders.size();
-                if (count > 0 && !cancelled() && waitingToBeTaken_ + count <= kAhead) {
-                    for (const std::string& name : result.subfolders) {
-                        jobs_.push_back({joined(job.relative, name), job.path + '/' + name, false});
+                // Counted as handed out, by this reader, once stored.
+                waitingToBeTaken_ += examined.size() - 1;
+                for (auto& [job, result] : examined) {
+                    const std::size_t count = result.subfolders.size();
+                    if (count > 0 && !result.subfoldersHandedOut && !cancelled() &&
+                        waitingToBeTaken_ + count <= kAhead) {
+                        for (const std::string& name : result.subfolders) {
+                            jobs_.push_back(jobIn(job, result.folder, name));
+                        }
+                        waitingToBeTaken_ += count;
+                        result.subfoldersHandedOut = handedOut = true;
                     }
-                    waitingToBeTaken_ += count;
-                    result.subfoldersHandedOut = handedOut = true;
+                    // The walk waits for one result; woken only once a few more are there, or
+                    // the readers run out of folders, it takes them in one go.
+                    ++storedSinceAwaited_;
+                    awaitedStored_ = awaitedStored_ || job.relative == awaited_;
+                    // Open folders stay few: only those whose sub-folders wait in the queue.
+                    result.folder.reset();
+                    results_.emplace(std::move(job.relative), std::move(result));
                 }
-                // The walk waits for one result; woken only once a few more are there, or
-                // the readers run out of folders, it takes them in one go.
-                ++storedSinceAwaited_;
-                awaitedStored_ = awaitedStored_ || job.relative == awaited_;
                 awaited = awaitedStored_ && (storedSinceAwaited_ >= kWakeBatch || jobs_.empty());
-                results_.emplace(std::move(job.relative), std::move(result));
             }
             if (handedOut) {
                 jobAdded_.notify_all();
@@ -394,6 +465,8 @@ private:
             if (awaited) {
                 resultAdded_.notify_one();
             }
+            // Closes the folder the sub-folders were opened in.
+            examined.clear();
         }
     }
 
@@ -409,7 +482,9 @@ private:
     std::condition_variable resultAdded_;
     std::deque<FolderJob> jobs_;
     std::unordered_map<std::string, FolderResult> results_;
-    std::size_t waitingToBeTaken_ = 0; // handed out, by anyone, and not yet taken
+    // Handed out, by anyone, and not yet taken; changed under the lock, read without it
+    // where a folder or two more do not matter.
+    std::atomic<std::size_t> waitingToBeTaken_ = 0;
     std::string awaited_;
     std::size_t storedSinceAwaited_ = 0;
     bool awaitedStored_ = false;
@@ -418,6 +493,16 @@ private:
 };
 
 } // namespace
+
+std::size_t DataFolderCheckSummary::findingsAt(FindingLevel level) const {
+    std::size_t count = 0;
+    for (std::size_t kind = 0; kind < kFindingKindCount; ++kind) {
+        if (findingLevel(static_cast<FindingKind>(kind)) == level) {
+            count += findingsOfKind[kind];
+        }
+    }
+    return count;
+}
 
 DataFolderCheckSummary
 checkDataFolder(const std::filesystem::path& dataFolder,

@@ -23,6 +23,9 @@ struct KitFolderFindings {
     // regular file, cannot be read or is too large), else the kit file's (checkKitFile).
     // Empty for a kit folder without a fault.
     std::vector<Finding> findings;
+    // Notes (lines the editor does not know, all of kind UnknownLine) left out of findings,
+    // as DataFolderCheckOptions::notes asks.
+    std::size_t notesLeftOut = 0;
 };
 
 struct DataFolderCheckOptions {
@@ -31,11 +34,16 @@ struct DataFolderCheckOptions {
     unsigned readers = 2;
     // A kit file larger than this is a TooLarge finding and is not read.
     std::uint64_t kitFileLimit = std::uint64_t{1} << 20;
+    // Whether notes are delivered among the findings; without, they are only counted (in
+    // notesLeftOut and the summary), which spares making them.
+    bool notes = true;
 };
 
 struct DataFolderCheckSummary {
     std::size_t kitFolders = 0;
     std::size_t kitFoldersWithFindings = 0;
+    // Kit folders with at least one finding that is a problem, not a note.
+    std::size_t kitFoldersWithProblems = 0;
     // Findings of each kind, indexed by FindingKind.
     std::array<std::size_t, kFindingKindCount> findingsOfKind{};
     // Whether cancel stopped the check before it was through.
@@ -43,6 +51,9 @@ struct DataFolderCheckSummary {
     // Why the data folder itself could not be checked (not there, not a folder, not
     // listable), naming it; empty when it was.
     std::string error;
+
+    // Findings of the kinds of level.
+    [[nodiscard]] std::size_t findingsAt(FindingLevel level) const;
 };
 
 // Walks dataFolder and checks its kit folders. A kit folder is a folder, the data folder

@@ -7,17 +7,43 @@
 #include "kitconfig/textlines.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <utility>
 
 namespace vestora {
 namespace {
 
-constexpr std::string_view kKindNames[] = {
-    "no config.txt",     "kit file name case", "kit file twin",   "link out of data folder",
-    "name not utf-8",    "not a regular file", "unreadable",      "too large",
-    "byte-order mark",   "missing key",        "key given twice", "malformed line",
-    "value not in list", "bad colour text",    "unknown line",
+using enum FindingLevel;
+
+// Which kinds are problems and which are notes, and why, in FindingKind order.
+constexpr FindingKindInfo kKinds[] = {
+    {"no config.txt", Problem,
+     "the editor shows the previous kit's values here, and a save makes a kit file of them"},
+    {"kit file name case", Problem,
+     "the editor does not read the kit file by that name, so it shows the previous kit's values"},
+    {"kit file twin", Problem,
+     "the game on Windows may read the other file, not the config.txt the editor edits"},
+    {"link out of data folder", Problem,
+     "the editor does not read a kit file outside the data folder"},
+    {"name not utf-8", Problem, "the editor can neither show nor open the kit"},
+    {"not a regular file", Problem, "neither the editor nor the game can read it as a kit file"},
+    {"unreadable", Problem, "the editor cannot read the kit"},
+    {"too large", Problem, "the editor does not read a kit file that large"},
+    {"byte-order mark", Problem,
+     "the game may take the mark for part of the first line, and miss that line's setting"},
+    {"missing key", Problem,
+     "the editor keeps the previous kit's value for it, and the game its own"},
+    {"key given twice", Problem, "the editor reads the first line, the game may read another"},
+    {"malformed line", Problem,
+     "the editor does not read the value the line seems to give, or reads another"},
+    {"value not in list", Problem, "the editor shows another entry than the file says"},
+    {"bad colour text", Problem, "the file gives no colour the editor or the game can read"},
+    {"unknown line", Note,
+     "a line the editor does not know: a save keeps it, and the game ignores it or reads it on "
+     "its own"},
 };
-static_assert(std::size(kKindNames) == kFindingKindCount);
+static_assert(std::size(kKinds) == kFindingKindCount);
 
 bool isColourText(std::string_view text) {
     return text.size() == 6 && std::all_of(text.begin(), text.end(), [](char c) {
@@ -34,6 +60,25 @@ std::string_view withoutLeadingBlanks(std::string_view line) {
     return line.substr(std::min(line.find_first_not_of(" \t"), line.size()));
 }
 
+// The first letters of the keys. A line whose first letter after its blanks, made lower
+// case, is none of them sets no field in any case: notes ("# ..."), blank lines and most
+// keys of other programs are passed by without looking up each key.
+constexpr std::array<bool, 256> kKeyStarts = [] {
+    std::array<bool, 256> starts{};
+    for (const KitField& field : kKitFields) {
+        starts[static_cast<unsigned char>(field.key.front())] = true;
+    }
+    return starts;
+}();
+
+bool mayStartKey(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    const char c = text.front();
+    return kKeyStarts[static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c)];
+}
+
 std::string shownText(const KitField& field, const std::optional<std::string>& shown) {
     if (!shown) {
         return "(previous kit's value)";
@@ -48,7 +93,17 @@ std::string shownText(const KitField& field, const std::optional<std::string>& s
 // its lines that sets each line beside what the loader made of it.
 class KitFileCheck {
 public:
-    explicit KitFileCheck(std::string_view kitFile) : report_(loadReport(kitFile)) {
+    // With notes, notes are counted there and not listed.
+    KitFileCheck(std::string_view kitFile, std::size_t* notes)
+        : report_(loadReport(kitFile)), notes_(notes) {
+        // The lines the loader read fields from, in order, met as the walk goes down.
+        for (std::size_t i = 0; i < kKitFieldCount; ++i) {
+            if (report_.fields[i].line > 0) {
+                readLines_.emplace_back(report_.fields[i].line, i);
+            }
+        }
+        std::sort(readLines_.begin(), readLines_.end());
+        nextRead_ = readLines_.begin();
         bool markPending = kitFile.starts_with(kByteOrderMark);
         const auto addMark = [this](std::string_view firstLine) {
             add(FindingKind::ByteOrderMark, 1, {}, firstLine,
@@ -77,20 +132,43 @@ public:
 
 private:
     void checkLine(std::string_view line, std::size_t number) {
-        const std::optional<std::size_t> set = settingLineField(line);
+        // The fields the loader read from this line.
+        const auto readHereBegin = nextRead_;
+        while (nextRead_ != readLines_.end() && nextRead_->first == number) {
+            ++nextRead_;
+        }
+        const bool readHere = readHereBegin != nextRead_;
+        // Most lines are the well-formed setting lines the loader read, which the load report
+        // already told apart; only the others are looked at key by key.
+        const auto wellFormed = std::find_if(readHereBegin, nextRead_, [this](const auto& read) {
+            return report_.fields[read.second].wellFormed;
+        });
+        const std::string_view text = withoutLeadingBlanks(line);
+        const bool mayBeSetting = wellFormed == nextRead_ && mayStartKey(text);
+        const std::optional<std::size_t> set = wellFormed != nextRead_
+                                                   ? std::optional(wellFormed->second)
+                                               : mayBeSetting ? settingLineField(line)
+                                                              : std::nullopt;
         if (set) {
             checkSettingLine(line, number, *set);
-        } else if (const auto meant = settingLineFieldIgnoringCase(line)) {
+        } else if (const auto meant =
+                       mayBeSetting ? settingLineFieldIgnoringCase(line) : std::nullopt) {
             addAbout(FindingKind::MalformedLine, number, *meant, line,
                      notRead(line, number, *meant) + "; a save keeps it, another key to the game");
-        } else if (!readHere(number) && !withoutLeadingBlanks(line).empty()) {
-            add(FindingKind::UnknownLine, number, {}, line,
-                quoted(line) + " is no setting the editor knows; a save keeps it");
+        } else if (!readHere && !text.empty()) {
+            if (notes_ != nullptr) {
+                ++*notes_;
+            } else {
+                add(FindingKind::UnknownLine, number, {}, line,
+                    quoted(line) + " is no setting the editor knows; a save keeps it");
+            }
         }
-        // Keys the loader takes from a line that is not their setting line ("x, collar = 5").
-        for (std::size_t i = 0; i < kKitFieldCount; ++i) {
-            if (report_.fields[i].line == number && set != i) {
-                addAbout(FindingKind::MalformedLine, number, i, line, readFromMisshapen(i));
+        // Keys the loader takes from a line that is not their setting line ("x, collar = 5"),
+        // in field-table order.
+        for (auto read = readHereBegin; read != nextRead_; ++read) {
+            if (set != read->second) {
+                addAbout(FindingKind::MalformedLine, number, read->second, line,
+                         readFromMisshapen(read->second));
             }
         }
     }
@@ -153,11 +231,6 @@ private:
         return detail;
     }
 
-    bool readHere(std::size_t number) const {
-        return std::any_of(report_.fields.begin(), report_.fields.end(),
-                           [number](const FieldReport& field) { return field.line == number; });
-    }
-
     void add(FindingKind kind, std::size_t line, std::string key, std::string_view fileText,
              std::string detail) {
         findings_.push_back(
@@ -172,17 +245,30 @@ private:
     }
 
     LoadReport report_;
+    std::size_t* notes_;
+    // (line, field) of every field the loader read, sorted; nextRead_ is the first not yet
+    // passed by the walk.
+    std::vector<std::pair<std::size_t, std::size_t>> readLines_;
+    std::vector<std::pair<std::size_t, std::size_t>>::const_iterator nextRead_;
     std::vector<Finding> findings_;
 };
 
 } // namespace
 
-std::string_view findingKindName(FindingKind kind) {
-    return kKindNames[static_cast<std::size_t>(kind)];
+const FindingKindInfo& findingKindInfo(FindingKind kind) {
+    return kKinds[static_cast<std::size_t>(kind)];
+}
+
+std::string_view findingLevelName(FindingLevel level) {
+    return level == Problem ? "problem" : "note";
 }
 
 std::vector<Finding> checkKitFile(std::string_view kitFile) {
-    return KitFileCheck(kitFile).findings();
+    return KitFileCheck(kitFile, nullptr).findings();
+}
+
+std::vector<Finding> checkKitFileProblems(std::string_view kitFile, std::size_t& notes) {
+    return KitFileCheck(kitFile, &notes).findings();
 }
 
 } // namespace vestora

@@ -33,8 +33,32 @@ enum class FindingKind {
 
 inline constexpr std::size_t kFindingKindCount = 15;
 
-// Short lower-case names, as the command line prints them: "missing key", "key given twice".
-[[nodiscard]] std::string_view findingKindName(FindingKind kind);
+// How much a kind of finding matters. A problem: the editor or the game would get a value
+// other than the file seems to say, or cannot read or show the kit. A note: a line the
+// editor does not know (a person's note, a key of its own), which a save keeps and the
+// game ignores or reads on its own; a kit folder with notes alone is fine.
+enum class FindingLevel { Problem, Note };
+
+struct FindingKindInfo {
+    // Short lower-case name, as the command line prints it: "missing key".
+    std::string_view name;
+    FindingLevel level;
+    // One sentence: why the kind has its level.
+    std::string_view reason;
+};
+
+// The kind's row of the kind table.
+[[nodiscard]] const FindingKindInfo& findingKindInfo(FindingKind kind);
+
+[[nodiscard]] inline std::string_view findingKindName(FindingKind kind) {
+    return findingKindInfo(kind).name;
+}
+[[nodiscard]] inline FindingLevel findingLevel(FindingKind kind) {
+    return findingKindInfo(kind).level;
+}
+
+// "problem" or "note", as the CSV's level column says it.
+[[nodiscard]] std::string_view findingLevelName(FindingLevel level);
 
 struct Finding {
     FindingKind kind;
@@ -61,5 +85,10 @@ struct Finding {
 // all 25 fields whole and holds nothing a save would drop or keep besides them. Never
 // fails; cost grows with the file's size, so callers bound what they read.
 [[nodiscard]] std::vector<Finding> checkKitFile(std::string_view kitFile);
+
+// The same, but notes are only counted, into notes, not listed: cheaper where they are not
+// shown.
+[[nodiscard]] std::vector<Finding> checkKitFileProblems(std::string_view kitFile,
+                                                        std::size_t& notes);
 
 } // namespace vestora

@@ -31,6 +31,9 @@ public:
     // Opens the folder at path for listing and for reading the files in it. A link in the
     // folder's place is followed only with followLink; error() then says why it is not open.
     OpenFolder(const std::string& path, bool followLink);
+    // Opens the folder name in parent (not ".." or a path) the same way, never following a
+    // link in its place. Cheaper than by path: the path is not looked up again from its start.
+    OpenFolder(const OpenFolder& parent, const std::string& name);
     ~OpenFolder();
     OpenFolder(const OpenFolder&) = delete;
     OpenFolder& operator=(const OpenFolder&) = delete;
@@ -54,6 +57,8 @@ public:
 
 private:
 #ifdef _WIN32
+    void open(bool followLink);
+
     void* handle_ = nullptr; // the folder's HANDLE
     std::wstring prefix_;    // the folder's path and a separator, for the names in it
 #else

@@ -130,6 +130,13 @@ OpenFolder::OpenFolder(const std::string& path, bool followLink)
     }
 }
 
+OpenFolder::OpenFolder(const OpenFolder& parent, const std::string& name)
+    : fd_(::openat(parent.fd_, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW)) {
+    if (fd_ < 0) {
+        error_ = systemReason(errno);
+    }
+}
+
 std::optional<FolderIdentity> OpenFolder::identity() const {
     struct stat status {};
     if (fd_ < 0 || ::fstat(fd_, &status) != 0) {

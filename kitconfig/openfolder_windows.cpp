@@ -62,10 +62,8 @@ std::string systemReason(DWORD error) {
     return reason.empty() ? "system error " + std::to_string(error) : reason;
 }
 
-// The path as the wide calls take it: backslashes, and the \\?\ form when it is long.
-std::wstring widePath(std::string_view path) {
-    std::wstring wide = wideText(path);
-    std::replace(wide.begin(), wide.end(), L'/', L'\\');
+// The wide path as the wide calls take it: the \\?\ form when it is long.
+std::wstring longPathForm(std::wstring wide) {
     if (wide.size() < kLongPath || wide.starts_with(L"\\\\?\\")) {
         return wide;
     }
@@ -77,6 +75,13 @@ std::wstring widePath(std::string_view path) {
     }
     full.resize(written);
     return full.starts_with(L"\\\\") ? L"\\\\?\\UNC\\" + full.substr(2) : L"\\\\?\\" + full;
+}
+
+// The path as the wide calls take it: backslashes, and the \\?\ form when it is long.
+std::wstring widePath(std::string_view path) {
+    std::wstring wide = wideText(path);
+    std::replace(wide.begin(), wide.end(), L'/', L'\\');
+    return longPathForm(std::move(wide));
 }
 
 class Handle {
@@ -192,6 +197,16 @@ KitFileReadResult readOpenFile(HANDLE file, std::uint64_t limit, std::string& by
 } // namespace
 
 OpenFolder::OpenFolder(const std::string& path, bool followLink) : prefix_(widePath(path)) {
+    open(followLink);
+}
+
+// Windows looks a path up quickly enough: the name goes after the parent's path.
+OpenFolder::OpenFolder(const OpenFolder& parent, const std::string& name)
+    : prefix_(longPathForm(parent.prefix_ + wideText(name))) {
+    open(false);
+}
+
+void OpenFolder::open(bool followLink) {
     handle_ = openPath(prefix_, FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
                        followLink ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
     if (handle_ == INVALID_HANDLE_VALUE) {

@@ -1,6 +1,7 @@
 // The data folder report window: its rows and summary over a small data folder with known
-// faults, filtering and sorting, Cancel and closing during a big check, the CSV export, and
-// through the main window's menu, the double-click that loads a kit.
+// faults and a kit of notes, problems alone until notes are asked for, filtering by text and
+// kind and sorting, Cancel and closing during a big check, the CSV export, closing keys, and
+// through the main window's menu, the double-click that loads a kit and shows the editor.
 #include "check/ui/checkwindow.h"
 
 #include "app/form1.h"
@@ -15,6 +16,9 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -48,8 +52,9 @@ QByteArray fixture(const char* name) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The small data folder: kit folders with one known fault each, and one without any. One
-// team's name holds a comma, a quote and a letter beyond ASCII, for the CSV.
+// The small data folder: kit folders with one known fault each, one with a note alone, and
+// one without any. One team's name holds a comma, a quote and a letter beyond ASCII, for the
+// CSV.
 const QString kOddTeam = QStringLiteral("uni/G\u00e4mma, \"B\"");
 
 class CheckWindowTest : public ::testing::Test {
@@ -62,6 +67,7 @@ protected:
         makeKit(QStringLiteral("uni/Beta/ga"), "config.txt", fixture("missing_key.txt"));
         makeKit(QStringLiteral("uni/Beta/gb"), nullptr, {});
         makeKit(QStringLiteral("uni/Delta/ga"), "config.txt", fixture("byte_order_mark.txt"));
+        makeKit(QStringLiteral("uni/Delta/gb"), "config.txt", fixture("hand_written_notes.txt"));
         makeKit(kOddTeam + QStringLiteral("/ga"), "CONFIG.TXT", fixture("clean.txt"));
     }
 
@@ -105,6 +111,19 @@ protected:
     static QString summary(const CheckWindow& window) {
         return window.findChild<QLabel*>(QStringLiteral("Summary"))->text();
     }
+    static QCheckBox* showNotes(const CheckWindow& window) {
+        return window.findChild<QCheckBox*>(QStringLiteral("ShowNotes"));
+    }
+    static QComboBox* kindFilter(const CheckWindow& window) {
+        return window.findChild<QComboBox*>(QStringLiteral("KindFilter"));
+    }
+    static QStringList kindItems(const CheckWindow& window) {
+        QStringList items;
+        for (int i = 0; i < kindFilter(window)->count(); ++i) {
+            items += kindFilter(window)->itemText(i);
+        }
+        return items;
+    }
 
     QTemporaryDir temp_;
     QString gdb_;
@@ -119,14 +138,15 @@ const QStringList kExpectedRows = {
     kOddTeam + QStringLiteral("/ga |  | Kit file name case |  | "),
 };
 
-TEST_F(CheckWindowTest, ShowsEveryFindingInWalkOrderAndTheSummary) {
+const QString kNoteRow = QStringLiteral("uni/Delta/gb | 1 | Unknown line |  | ");
+
+TEST_F(CheckWindowTest, ShowsEveryProblemInWalkOrderAndTheSummary) {
     CheckWindow window;
     checkToEnd(window, gdb_);
     EXPECT_EQ(shownRows(window), kExpectedRows);
     EXPECT_EQ(summary(window),
-              QStringLiteral("6 kit folders checked, 5 with findings: 1 no "
-                             "config.txt, 1 kit file name case, 1 byte-order mark, "
-                             "1 missing key, 1 value not in list"));
+              QStringLiteral("7 kit folders checked, 5 with problems: 5 problems, 1 note. "
+                             "Showing 5 of 6 findings; hidden: 1 note."));
     EXPECT_FALSE(window.running());
     EXPECT_TRUE(window.findChild<QProgressBar*>(QStringLiteral("Progress"))->isHidden());
     EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("ExportCsv"))->isEnabled());
@@ -179,17 +199,22 @@ TEST_F(CheckWindowTest, ExportWritesTheTableAsCsv) {
     QTest::keyClick(filter, Qt::Key_Return);
     window.exportCsv();
     EXPECT_TRUE(errors_.messages().isEmpty());
+    // The window says where the rows went: the file dialog is gone by then.
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Status"))->text(),
+              QStringLiteral("Exported 3 rows to ") + QDir::toNativeSeparators(csv) +
+                  QLatin1Char('.'));
     const QByteArray bom("\xEF\xBB\xBF");
-    const QByteArray header("Kit folder,Line,Kind,Key,File text,Editor shows,Detail\r\n");
+    const QByteArray header("Kit folder,Line,Level,Kind,Key,File text,Editor shows,Detail\r\n");
     const QByteArray bytes = test::fileBytes(csv);
     ASSERT_TRUE(bytes.startsWith(bom + header)) << bytes.left(80).toStdString();
     const QList<QByteArray> lines = bytes.mid(bom.size() + header.size()).split('\n');
     ASSERT_EQ(lines.size(), 4); // three rows and the empty text after the last line end
-    EXPECT_TRUE(lines[0].startsWith("uni/Beta/ga,,Missing key,collar,,(previous kit's value),"));
-    EXPECT_TRUE(lines[1].startsWith("uni/Delta/ga,1,Byte-order mark,,"));
+    EXPECT_TRUE(
+        lines[0].startsWith("uni/Beta/ga,,Problem,Missing key,collar,,(previous kit's value),"));
+    EXPECT_TRUE(lines[1].startsWith("uni/Delta/ga,1,Problem,Byte-order mark,,"));
     // The comma and the quote of the team's name quoted, its letter in UTF-8.
-    EXPECT_TRUE(lines[2].startsWith("\"uni/G\xC3\xA4mma, \"\"B\"\"/ga\",,Kit file name case,,"
-                                    "CONFIG.TXT,,"))
+    EXPECT_TRUE(lines[2].startsWith("\"uni/G\xC3\xA4mma, \"\"B\"\"/ga\",,Problem,Kit file name "
+                                    "case,,CONFIG.TXT,,"))
         << lines[2].toStdString();
     for (const QByteArray& line : lines.mid(0, 3)) {
         EXPECT_TRUE(line.endsWith('\r'));
@@ -211,6 +236,108 @@ TEST_F(CheckWindowTest, ExportThatCannotWriteNamesTheFileAndTheReason) {
         << message.toStdString();
     EXPECT_FALSE(message.endsWith(QStringLiteral(": ")));
     EXPECT_TRUE(QFileInfo(blocked).isDir());
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Status"))->text(), QString());
+}
+
+// The notes come in at their place in the walk; the kind filter lists the kinds shown with
+// their counts, and the summary says what each choice leaves out.
+TEST_F(CheckWindowTest, ShowNotesAndTheKindFilterChangeTheRowsAndTheSummary) {
+    CheckWindow window;
+    checkToEnd(window, gdb_);
+    const QString found =
+        QStringLiteral("7 kit folders checked, 5 with problems: 5 problems, 1 note.");
+    EXPECT_EQ(kindItems(window),
+              (QStringList{QStringLiteral("All kinds (5)"), QStringLiteral("No config.txt (1)"),
+                           QStringLiteral("Kit file name case (1)"),
+                           QStringLiteral("Byte-order mark (1)"), QStringLiteral("Missing key (1)"),
+                           QStringLiteral("Value not in list (1)")}));
+
+    showNotes(window)->click();
+    QStringList withNote = kExpectedRows;
+    withNote.insert(4, kNoteRow);
+    EXPECT_EQ(shownRows(window), withNote);
+    EXPECT_EQ(summary(window), found + QStringLiteral(" Showing all 6 findings."));
+    EXPECT_EQ(kindItems(window).front(), QStringLiteral("All kinds (6)"));
+    EXPECT_EQ(kindItems(window).back(), QStringLiteral("Unknown line (1)"));
+    // Pointing at the level says why the kind has it.
+    const QAbstractItemModel* shown = table(window)->model();
+    EXPECT_TRUE(shown->index(4, FindingsModel::Level)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .startsWith(QStringLiteral("Note: a line the editor does not know")));
+
+    kindFilter(window)->setCurrentIndex(kindFilter(window)->count() - 1);
+    EXPECT_EQ(shownRows(window), QStringList{kNoteRow});
+    EXPECT_EQ(summary(window),
+              found + QStringLiteral(" Showing 1 of 6 findings; hidden: 5 by the filters."));
+
+    // Hiding the notes again drops their kind from the filter, which falls back to all kinds.
+    showNotes(window)->click();
+    EXPECT_EQ(kindFilter(window)->currentText(), QStringLiteral("All kinds (5)"));
+    EXPECT_EQ(shownRows(window), kExpectedRows);
+    kindFilter(window)->setCurrentText(QStringLiteral("Missing key (1)"));
+    EXPECT_EQ(shownRows(window), kExpectedRows.mid(1, 1));
+    EXPECT_EQ(summary(window), found + QStringLiteral(" Showing 1 of 6 findings; hidden: 1 note, "
+                                                      "4 by the filters."));
+}
+
+// A data folder whose kits hold notes alone is fine: no row until notes are asked for.
+TEST_F(CheckWindowTest, DataFolderWithNotesAloneShowsNoRow) {
+    const QString notes = temp_.filePath(QStringLiteral("NotesGDB"));
+    for (const char* kit : {"uni/Alpha/ga", "uni/Alpha/gb"}) {
+        const QString folder = QDir(notes).filePath(QLatin1String(kit));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile file(QDir(folder).filePath(QStringLiteral("config.txt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(fixture("hand_written_notes.txt"));
+    }
+    CheckWindow window;
+    checkToEnd(window, notes);
+    EXPECT_EQ(shownRows(window), QStringList());
+    EXPECT_EQ(summary(window),
+              QStringLiteral("2 kit folders checked, 0 with problems: 0 problems, "
+                             "2 notes. Showing 0 of 2 findings; hidden: 2 notes."));
+    showNotes(window)->click();
+    EXPECT_EQ(shownRows(window).size(), 2);
+}
+
+TEST_F(CheckWindowTest, FolderWithoutKitFoldersAsksWhetherItIsADataFolder) {
+    const QString games = temp_.filePath(QStringLiteral("Games"));
+    ASSERT_TRUE(QDir().mkpath(games + QStringLiteral("/Tools")));
+    CheckWindow window;
+    checkToEnd(window, games);
+    EXPECT_EQ(summary(window), QStringLiteral("No kit folder found under ") +
+                                   QDir::toNativeSeparators(games) +
+                                   QStringLiteral(": is it a data folder?"));
+}
+
+// The kit folder column grows to the longest path, so the kit (ga, gb) at its end shows.
+TEST_F(CheckWindowTest, KitFolderColumnHoldsTheWholePath) {
+    const QString deep = QStringLiteral("uni/00042 Sporting Wanderers Athletic Club/ga");
+    makeKit(deep, "config.txt", fixture("missing_key.txt"));
+    CheckWindow window;
+    window.show();
+    checkToEnd(window, gdb_);
+    const QTableView* view = table(window);
+    EXPECT_GE(view->columnWidth(FindingsModel::Folder),
+              view->fontMetrics().horizontalAdvance(deep));
+}
+
+TEST_F(CheckWindowTest, EscapeAndCtrlWCloseTheWindow) {
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+        auto* window = new CheckWindow;
+        const QPointer<CheckWindow> alive(window);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        // From the filter box too, where the typing happens.
+        QTest::keyClick(window->findChild<QLineEdit*>(QStringLiteral("Filter")), key.key(),
+                        key.keyboardModifiers());
+        EXPECT_TRUE(QTest::qWaitFor([&alive] { return alive.isNull(); }))
+            << QKeySequence(key).toString().toStdString();
+        delete alive.data();
+    }
 }
 
 // A data folder big enough that a check is still going when the window reacts to it.
@@ -350,6 +477,28 @@ TEST_F(CheckMenuTest, DoubleClickedRowSelectsAndLoadsItsKit) {
     // The menu item again while the window is open checks anew in the same window.
     triggerCheck();
     EXPECT_EQ(form_->findChildren<CheckWindow*>().size(), 1);
+}
+
+// The kit loaded from the report is shown: the editor comes in front of the report.
+TEST_F(CheckMenuTest, DoubleClickedRowBringsTheEditorToTheFront) {
+    form_->folderTree().setRootFolder(gdb_);
+    form_->show();
+    triggerCheck();
+    auto* window = form_->findChild<CheckWindow*>(QStringLiteral("CheckWindow"));
+    ASSERT_NE(window, nullptr);
+    QSignalSpy ended(window, &CheckWindow::checkEnded);
+    ASSERT_TRUE(ended.wait(20000));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    QTableView* view = table(*window);
+    const QRect cell = view->visualRect(view->model()->index(1, FindingsModel::Kind));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == form_.get(); }));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(form_->folderTree().selectedFolder(),
+              QDir(gdb_).filePath(QStringLiteral("uni/Beta/ga")));
 }
 
 #ifndef _WIN32 // names are bytes only here

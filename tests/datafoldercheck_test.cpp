@@ -111,6 +111,10 @@ TEST(DataFolderCheck, FindsEveryFolderFaultInWalkOrder) {
     EXPECT_EQ(delivered.summary.kitFolders, 8U);
     EXPECT_EQ(delivered.summary.kitFoldersWithFindings, 6U);
     EXPECT_EQ(delivered.summary.findingsOfKind[static_cast<std::size_t>(K::KitFileNameCase)], 2U);
+    // Each of these keeps the editor from showing the kit as its file says: all problems.
+    EXPECT_EQ(delivered.summary.kitFoldersWithProblems, 6U);
+    EXPECT_EQ(delivered.summary.findingsAt(FindingLevel::Problem), 6U);
+    EXPECT_EQ(delivered.summary.findingsAt(FindingLevel::Note), 0U);
     EXPECT_FALSE(delivered.summary.cancelled);
     EXPECT_TRUE(delivered.summary.error.empty());
 }

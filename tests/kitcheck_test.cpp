@@ -30,6 +30,7 @@ struct FindingCase {
     std::size_t line;
     std::string key;
     std::string shown;
+    FindingLevel level = FindingLevel::Problem;
 };
 
 void PrintTo(const FindingCase& c, std::ostream* os) {
@@ -38,7 +39,8 @@ void PrintTo(const FindingCase& c, std::ostream* os) {
 
 class CheckerCases : public ::testing::TestWithParam<FindingCase> {};
 
-// Each fixture is the clean kit file with one fault: it has that one finding and no other.
+// Each fixture is the clean kit file with one fault: it has that one finding and no other,
+// a problem unless it is a line the editor does not know.
 TEST_P(CheckerCases, FindsTheOneFault) {
     const FindingCase& c = GetParam();
     const std::vector<Finding> findings = checkKitFile(fixture(c.fixture));
@@ -53,6 +55,7 @@ TEST_P(CheckerCases, FindsTheOneFault) {
     EXPECT_EQ(finding.key, c.key);
     EXPECT_EQ(finding.shown, c.shown);
     EXPECT_FALSE(finding.detail.empty());
+    EXPECT_EQ(findingLevel(finding.kind), c.level);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
         FindingCase{"value_beyond_list.txt", FindingKind::ValueNotInList, 9, "collar", "7"},
         FindingCase{"colour_not_hex.txt", FindingKind::BadColourText, 7, "short.color", "FF00GG"},
         FindingCase{"byte_order_mark.txt", FindingKind::ByteOrderMark, 1, "", ""},
-        FindingCase{"unknown_line.txt", FindingKind::UnknownLine, 27, "", ""}),
+        FindingCase{"unknown_line.txt", FindingKind::UnknownLine, 27, "", "", FindingLevel::Note},
+        FindingCase{"hand_written_notes.txt", FindingKind::UnknownLine, 1, "", "",
+                    FindingLevel::Note}),
     [](const auto& param) {
         std::string name = param.param.fixture;
         name.resize(name.find('.'));
@@ -92,6 +97,18 @@ TEST(Checker, DetailsSayWhatTheEditorDoes) {
               "kept from the previous kit; a save keeps it, another key to the game");
     EXPECT_EQ(detailOf("unknown_line.txt"),
               "\"radar.color = 1A2B3C\" is no setting the editor knows; a save keeps it");
+}
+
+// Notes in the shapes people write them, and keys of other programs, are all notes, and
+// nothing else is: a kit file annotated by hand has no problem.
+TEST(Checker, HandWrittenNotesAreNotesOnly) {
+    const std::vector<Finding> findings = checkKitFile(
+        "# Home kit 2026\r\n// by hand\r\n" + fixture("clean.txt") +
+        "; old collar = 3\r\n  [extra]\r\nradar.color = 1A2B3C\r\nsleeve.length = 2\r\n");
+    ASSERT_EQ(findings.size(), 6U);
+    for (const Finding& finding : findings) {
+        EXPECT_EQ(findingLevel(finding.kind), FindingLevel::Note) << finding.fileText;
+    }
 }
 
 TEST(Checker, LinesAreCountedAsTheFieldReaderEndsThem) {

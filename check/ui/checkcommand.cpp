@@ -36,6 +36,9 @@ void CheckCommand::run() {
                 return;
             }
             tree_.selectFolder(folder);
+            // The kit is shown in the editor: bring it in front of the report.
+            mainWindow_->raise();
+            mainWindow_->activateWindow();
         });
     }
     if (!window_->running() || window_->dataFolder() != dataFolder) {

@@ -1,6 +1,7 @@
 // "Check data folder…": opens the report window on the data folder the tree shows, or says
 // how to open one first. A double-clicked row selects its kit in the tree, which loads it,
-// while the tree still shows the data folder that was checked.
+// while the tree still shows the data folder that was checked, and brings the main window
+// to the front.
 #pragma once
 
 #include <QObject>

@@ -7,6 +7,9 @@
 #include "shell/errorreporter.h"
 #include "shell/programicon.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,11 +20,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -32,6 +38,13 @@ namespace {
 // closing the window never feels stuck; a check held up by a hung disk ends on its own.
 constexpr int kCloseWaitMilliseconds = 500;
 constexpr int kFilterDelayMilliseconds = 250;
+// The kit folder column grows to its longest path up to this share of the table's width;
+// beyond it a path loses its start, never the kit folder's own name at its end.
+constexpr int kFolderColumnShare = 45;
+constexpr int kFolderColumnMinimum = 220;
+constexpr int kCellPadding = 16;
+// The kind filter's data for "All kinds".
+constexpr int kAllKinds = -1;
 
 QString counted(qsizetype count, const char* one, const char* many) {
     return QString::number(count) + QLatin1Char(' ') + QString::fromLatin1(count == 1 ? one : many);
@@ -42,28 +55,52 @@ QString fileChosenWithDialog(QWidget* parent, const QString& title, const QStrin
                                         QStringLiteral("CSV files (*.csv);;All files (*)"));
 }
 
+// Wide enough for the columns side by side, within the screen of window.
+QSize wantedSize(const QWidget& window) {
+    const QSize wanted(1240, 560);
+    const QScreen* shown = window.screen();
+    return shown ? wanted.boundedTo(shown->availableSize() - QSize(40, 80)) : wanted;
+}
+
+// "120 kit folders checked, 7 with problems"
+QString foldersText(qsizetype checked, qsizetype withProblems) {
+    return counted(checked, "kit folder checked", "kit folders checked") + QStringLiteral(", ") +
+           QString::number(withProblems) + QStringLiteral(" with problems");
+}
+
+// The kit folder column cuts a long path at its start: the team and the kit (ga, gb, pa,
+// pb) at its end tell the rows apart.
+class LeftElidingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->textElideMode = Qt::ElideLeft;
+    }
+};
+
 } // namespace
 
-QString checkSummaryText(const DataFolderCheckSummary& summary) {
+QString checkSummaryText(const DataFolderCheckSummary& summary, const QString& dataFolder) {
     if (!summary.error.empty()) {
         // The folder's name and the system's reason, UTF-8 on every system.
         return QStringLiteral("Could not check ") + QString::fromStdString(summary.error);
     }
-    QString text = counted(static_cast<qsizetype>(summary.kitFolders), "kit folder checked",
-                           "kit folders checked") +
-                   QStringLiteral(", ") +
-                   QString::number(static_cast<qsizetype>(summary.kitFoldersWithFindings)) +
-                   QStringLiteral(" with findings");
-    QStringList kinds;
-    for (std::size_t kind = 0; kind < kFindingKindCount; ++kind) {
-        if (const std::size_t count = summary.findingsOfKind[kind]; count > 0) {
-            kinds += QString::number(count) + QLatin1Char(' ') +
-                     QString::fromLatin1(findingKindName(static_cast<FindingKind>(kind)));
-        }
+    if (summary.kitFolders == 0 && !summary.cancelled) {
+        return QStringLiteral("No kit folder found under ") + QDir::toNativeSeparators(dataFolder) +
+               QStringLiteral(": is it a data folder?");
     }
-    if (!kinds.isEmpty()) {
-        text += QStringLiteral(": ") + kinds.join(QStringLiteral(", "));
-    }
+    QString text =
+        foldersText(static_cast<qsizetype>(summary.kitFolders),
+                    static_cast<qsizetype>(summary.kitFoldersWithProblems)) +
+        QStringLiteral(": ") +
+        counted(static_cast<qsizetype>(summary.findingsAt(FindingLevel::Problem)), "problem",
+                "problems") +
+        QStringLiteral(", ") +
+        counted(static_cast<qsizetype>(summary.findingsAt(FindingLevel::Note)), "note", "notes") +
+        QLatin1Char('.');
     if (summary.cancelled) {
         text = QStringLiteral("Stopped. ") + text;
     }
@@ -73,8 +110,10 @@ QString checkSummaryText(const DataFolderCheckSummary& summary) {
 CheckWindow::CheckWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), model_(new FindingsModel(this)),
       proxy_(new FindingsFilter(*model_, this)), filter_(new QLineEdit(this)),
-      filterDelay_(new QTimer(this)), table_(new QTableView(this)), summary_(new QLabel(this)),
-      progress_(new QProgressBar(this)),
+      filterDelay_(new QTimer(this)),
+      showNotes_(new QCheckBox(QStringLiteral("Show notes too"), this)),
+      kindFilter_(new QComboBox(this)), table_(new QTableView(this)), summary_(new QLabel(this)),
+      status_(new QLabel(this)), progress_(new QProgressBar(this)),
       cancelButton_(new QPushButton(QStringLiteral("Cancel"), this)),
       exportButton_(new QPushButton(QStringLiteral("Export CSV…"), this)),
       chooser_(fileChosenWithDialog) {
@@ -89,12 +128,30 @@ CheckWindow::CheckWindow(QWidget* parent)
     // Applied once typing pauses, not at every key: each pass goes over every row.
     filterDelay_->setSingleShot(true);
     filterDelay_->setInterval(kFilterDelayMilliseconds);
-    connect(filter_, &QLineEdit::textChanged, filterDelay_, qOverload<>(&QTimer::start));
-    connect(filterDelay_, &QTimer::timeout, this, [this] { proxy_->setText(filter_->text()); });
-    connect(filter_, &QLineEdit::returnPressed, this, [this] {
+    const auto applyText = [this] {
         filterDelay_->stop();
         proxy_->setText(filter_->text());
+        updateSummary();
+    };
+    connect(filter_, &QLineEdit::textChanged, filterDelay_, qOverload<>(&QTimer::start));
+    connect(filterDelay_, &QTimer::timeout, this, applyText);
+    connect(filter_, &QLineEdit::returnPressed, this, applyText);
+
+    kindFilter_->setObjectName(QStringLiteral("KindFilter"));
+    kindFilter_->setAccessibleName(QStringLiteral("Kind"));
+    kindFilter_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    kindFilter_->addItem(QStringLiteral("All kinds"), kAllKinds);
+    connect(kindFilter_, &QComboBox::currentIndexChanged, this, [this] {
+        const int kind = kindFilter_->currentData().toInt();
+        proxy_->setKind(kind == kAllKinds ? std::nullopt
+                                          : std::optional(static_cast<FindingKind>(kind)));
+        updateSummary();
     });
+    showNotes_->setObjectName(QStringLiteral("ShowNotes"));
+    showNotes_->setToolTip(QStringLiteral(
+        "Notes are lines the editor does not know, such as notes and keys of other programs: a "
+        "save keeps them, and the game ignores them or reads them on its own"));
+    connect(showNotes_, &QCheckBox::toggled, this, &CheckWindow::setShowNotes);
 
     table_->setObjectName(QStringLiteral("Findings"));
     table_->setModel(proxy_);
@@ -103,6 +160,7 @@ CheckWindow::CheckWindow(QWidget* parent)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setAlternatingRowColors(true);
     table_->setWordWrap(false);
+    table_->setItemDelegateForColumn(FindingsModel::Folder, new LeftElidingDelegate(table_));
     table_->verticalHeader()->hide();
     // Fixed row heights and column widths: measuring tens of thousands of rows would stall.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -111,10 +169,22 @@ CheckWindow::CheckWindow(QWidget* parent)
     header->setStretchLastSection(true);
     header->setSortIndicatorClearable(true);
     header->setSortIndicator(-1, Qt::AscendingOrder);
-    const int widths[] = {220, 45, 120, 120, 170, 150};
+    // The kind column fits the longest kind's title.
+    int kindWidth = 0;
+    for (std::size_t kind = 0; kind < kFindingKindCount; ++kind) {
+        kindWidth = std::max(kindWidth, table_->fontMetrics().horizontalAdvance(
+                                            findingKindTitle(static_cast<FindingKind>(kind))));
+    }
+    const int widths[] = {kFolderColumnMinimum, 45, 65, kindWidth + kCellPadding, 120, 170, 150};
     for (int column = 0; column < static_cast<int>(std::size(widths)); ++column) {
         table_->setColumnWidth(column, widths[column]);
     }
+    // Once the user sizes the kit folder column, the check's rows leave it as it is.
+    connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (column == FindingsModel::Folder && width != folderColumnWidth_) {
+            folderColumnSizedByUser_ = true;
+        }
+    });
     // Rows stay in the order of the walk until a header is clicked.
     table_->setSortingEnabled(true);
     connect(table_, &QTableView::activated, this, &CheckWindow::chooseRow);
@@ -122,6 +192,9 @@ CheckWindow::CheckWindow(QWidget* parent)
     summary_->setObjectName(QStringLiteral("Summary"));
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status_->setObjectName(QStringLiteral("Status"));
+    status_->setWordWrap(true);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     progress_->setObjectName(QStringLiteral("Progress"));
     progress_->setRange(0, 0);
     progress_->setTextVisible(false);
@@ -133,17 +206,44 @@ CheckWindow::CheckWindow(QWidget* parent)
     exportButton_->setToolTip(QStringLiteral("Writes the rows as shown, sorted and filtered"));
     connect(exportButton_, &QPushButton::clicked, this, &CheckWindow::exportCsv);
 
+    // Esc, as in a dialog, and the platform's close keys (Ctrl+W; Ctrl+F4 on Windows).
+    auto* closeAction = new QAction(QStringLiteral("Close"), this);
+    QList<QKeySequence> closeKeys{QKeySequence(Qt::Key_Escape)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Close) +
+                                       QList{QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        if (!closeKeys.contains(key)) {
+            closeKeys += key;
+        }
+    }
+    closeAction->setShortcuts(closeKeys);
+    closeAction->setShortcutContext(Qt::WindowShortcut);
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    addAction(closeAction);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(filter_, 1);
+    top->addWidget(kindFilter_);
+    top->addWidget(showNotes_);
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(summary_);
+    texts->addWidget(status_);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(summary_, 1);
+    bottom->addLayout(texts, 1);
     bottom->addWidget(progress_);
     bottom->addWidget(cancelButton_);
     bottom->addWidget(exportButton_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(filter_);
+    layout->addLayout(top);
     layout->addWidget(table_, 1);
     layout->addLayout(bottom);
 
+    // At its size hint, wider than Qt opens a window of itself (two thirds of the screen), so
+    // the columns fit side by side.
     centreOnScreen(*this);
+    if (const QScreen* shown = screen()) {
+        resize(wantedSize(*this));
+        move(shown->availableGeometry().center() - rect().center());
+    }
     showRunning(false);
 }
 
@@ -155,9 +255,7 @@ CheckWindow::~CheckWindow() {
 }
 
 QSize CheckWindow::sizeHint() const {
-    const QSize wanted(1160, 560);
-    const QScreen* shown = screen();
-    return shown ? wanted.boundedTo(shown->availableSize() - QSize(40, 80)) : wanted;
+    return wantedSize(*this);
 }
 
 void CheckWindow::setFileChooser(FileChooser chooser) {
@@ -173,14 +271,18 @@ void CheckWindow::check(const QString& dataFolder) {
     dataFolder_ = dataFolder;
     setWindowTitle(QStringLiteral("Check data folder - ") + QDir::toNativeSeparators(dataFolder));
     model_->clear();
-    kitsWithFindings_ = 0;
-    lastFolderWithFindings_.clear();
+    kitsWithProblems_ = 0;
+    lastFolderWithProblems_.clear();
+    folderTextWidth_ = 0;
+    status_->clear();
+    refreshKindFilter();
     // Connected before it starts: a check of a missing folder can end at once.
     run_ = CheckRun::create(dataFolder);
     connect(run_, &CheckRun::progressed, this, &CheckWindow::addRows, Qt::QueuedConnection);
     connect(run_, &CheckRun::finished, this, &CheckWindow::finish, Qt::QueuedConnection);
     run_->start();
-    summary_->setText(QStringLiteral("Checking…"));
+    checkText_ = QStringLiteral("Checking…");
+    updateSummary();
     showRunning(true);
 }
 
@@ -194,20 +296,23 @@ void CheckWindow::cancel() {
 void CheckWindow::addRows(const QList<FindingRow>& rows, qsizetype kitFoldersChecked) {
     // A kit folder's rows come together, in one batch.
     for (const FindingRow& row : rows) {
-        if (kitsWithFindings_ == 0 || row.folder != lastFolderWithFindings_) {
-            ++kitsWithFindings_;
-            lastFolderWithFindings_ = row.folder;
+        if (findingLevel(row.kind) == FindingLevel::Problem &&
+            (kitsWithProblems_ == 0 || row.folder != lastFolderWithProblems_)) {
+            ++kitsWithProblems_;
+            lastFolderWithProblems_ = row.folder;
         }
     }
     model_->append(rows);
-    summary_->setText(QStringLiteral("Checking… ") +
-                      counted(kitFoldersChecked, "kit folder checked", "kit folders checked") +
-                      QStringLiteral(", ") + QString::number(kitsWithFindings_) +
-                      QStringLiteral(" with findings"));
+    fitFolderColumn(rows);
+    refreshKindFilter();
+    checkText_ = QStringLiteral("Checking… ") + foldersText(kitFoldersChecked, kitsWithProblems_) +
+                 QLatin1Char('.');
+    updateSummary();
 }
 
 void CheckWindow::finish(const DataFolderCheckSummary& summary) {
-    summary_->setText(checkSummaryText(summary));
+    checkText_ = checkSummaryText(summary, dataFolder_);
+    updateSummary();
     showRunning(false);
     emit checkEnded();
 }
@@ -218,6 +323,104 @@ void CheckWindow::showRunning(bool running) {
     cancelButton_->setVisible(running);
     cancelButton_->setEnabled(running);
     exportButton_->setEnabled(!running);
+}
+
+void CheckWindow::setShowNotes(bool show) {
+    proxy_->setShowNotes(show);
+    refreshKindFilter();
+    updateSummary();
+}
+
+// "All kinds", then each kind the table can show with its count, in the kind table's order.
+// The kind chosen stays chosen while counts change; a kind no longer shown (a note's, once
+// notes are hidden) gives way to "All kinds".
+void CheckWindow::refreshKindFilter() {
+    QList<int> kinds;
+    QStringList texts;
+    qsizetype all = 0;
+    for (std::size_t i = 0; i < kFindingKindCount; ++i) {
+        const auto kind = static_cast<FindingKind>(i);
+        const qsizetype count = model_->countOf(kind);
+        if (count > 0 && (proxy_->showsNotes() || findingLevel(kind) == FindingLevel::Problem)) {
+            kinds += static_cast<int>(i);
+            texts += findingKindTitle(kind) + QStringLiteral(" (") + QString::number(count) +
+                     QLatin1Char(')');
+            all += count;
+        }
+    }
+    kinds.prepend(kAllKinds);
+    texts.prepend(QStringLiteral("All kinds (") + QString::number(all) + QLatin1Char(')'));
+    bool sameKinds = kindFilter_->count() == kinds.size();
+    for (int i = 0; sameKinds && i < kinds.size(); ++i) {
+        sameKinds = kindFilter_->itemData(i).toInt() == kinds[i];
+    }
+    if (sameKinds) {
+        for (int i = 0; i < kinds.size(); ++i) {
+            if (kindFilter_->itemText(i) != texts[i]) {
+                kindFilter_->setItemText(i, texts[i]);
+            }
+        }
+        return;
+    }
+    const int chosen = kindFilter_->currentData().toInt();
+    {
+        const QSignalBlocker quiet(kindFilter_);
+        kindFilter_->clear();
+        for (int i = 0; i < kinds.size(); ++i) {
+            kindFilter_->addItem(texts[i], kinds[i]);
+        }
+        kindFilter_->setCurrentIndex(std::max(kindFilter_->findData(chosen), 0));
+    }
+    if (kindFilter_->currentData().toInt() != chosen) {
+        proxy_->setKind(std::nullopt);
+    }
+}
+
+void CheckWindow::fitFolderColumn(const QList<FindingRow>& rows) {
+    const QFontMetrics metrics = table_->fontMetrics();
+    const QString* last = nullptr;
+    for (const FindingRow& row : rows) {
+        // A kit folder's rows come one after another: each path is measured once.
+        if (last == nullptr || row.folder != *last) {
+            folderTextWidth_ = std::max(folderTextWidth_, metrics.horizontalAdvance(row.folder));
+            last = &row.folder;
+        }
+    }
+    if (folderColumnSizedByUser_) {
+        return;
+    }
+    const int limit =
+        std::max(kFolderColumnMinimum, table_->viewport()->width() * kFolderColumnShare / 100);
+    const int wanted = std::clamp(folderTextWidth_ + kCellPadding, kFolderColumnMinimum, limit);
+    if (wanted > table_->columnWidth(FindingsModel::Folder)) {
+        folderColumnWidth_ = wanted;
+        table_->setColumnWidth(FindingsModel::Folder, wanted);
+    }
+}
+
+// What the check found, then how much of it the table shows and what hides the rest:
+// "… Showing 8 of 164 findings; hidden: 156 notes."
+void CheckWindow::updateSummary() {
+    const qsizetype total = model_->rowCount();
+    const qsizetype shown = proxy_->rowCount();
+    const qsizetype hiddenNotes = proxy_->showsNotes() ? 0 : model_->countAt(FindingLevel::Note);
+    const qsizetype filteredOut = total - hiddenNotes - shown;
+    QString text = checkText_;
+    if (total > 0 && shown == total) {
+        text += QStringLiteral(" Showing all ") + counted(total, "finding.", "findings.");
+    } else if (total > 0) {
+        QStringList hidden;
+        if (hiddenNotes > 0) {
+            hidden += counted(hiddenNotes, "note", "notes");
+        }
+        if (filteredOut > 0) {
+            hidden += QString::number(filteredOut) + QStringLiteral(" by the filters");
+        }
+        text += QStringLiteral(" Showing ") + QString::number(shown) + QStringLiteral(" of ") +
+                counted(total, "finding", "findings") + QStringLiteral("; hidden: ") +
+                hidden.join(QStringLiteral(", ")) + QLatin1Char('.');
+    }
+    summary_->setText(text);
 }
 
 void CheckWindow::chooseRow(const QModelIndex& index) {
@@ -248,8 +451,14 @@ void CheckWindow::exportCsv() {
     if (const std::optional<QString> failure =
             writeFileAtomically(path, std::string_view(bytes.constData(), bytes.size()),
                                 QFileInfo(path).absolutePath())) {
+        status_->clear();
         reportError(this, *failure);
+        return;
     }
+    status_->setText(QStringLiteral("Exported ") + counted(proxy_->rowCount(), "row", "rows") +
+                     QStringLiteral(" to ") +
+                     QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) +
+                     QLatin1Char('.'));
 }
 
 } // namespace vestora

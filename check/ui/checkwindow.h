@@ -1,6 +1,7 @@
 // The report of a data folder check: every kit folder's findings in a table that sorts and
-// filters, a summary, and the progress of the check while it runs off the UI thread. It
-// knows the data folder only; "select this kit" goes out as kitChosen.
+// filters, problems alone until notes are asked for, a summary of what is shown and what is
+// hidden, and the progress of the check while it runs off the UI thread. It knows the data
+// folder only; "select this kit" goes out as kitChosen. Esc and Ctrl+W close it.
 #pragma once
 
 #include "kitconfig/datafoldercheck.h"
@@ -11,6 +12,8 @@
 
 #include <functional>
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -48,7 +51,8 @@ public:
     void cancel();
 
     // "Export CSV…": writes the table as it is shown (sorted and filtered) to a file the user
-    // chooses, whole or not at all; a failed write is reported, naming the file and the reason.
+    // chooses, whole or not at all, and says in the window where and how many rows; a failed
+    // write is reported, naming the file and the reason.
     void exportCsv();
 
     // Replaces Qt's save dialog, so that tests can answer it.
@@ -68,26 +72,40 @@ private:
     void finish(const DataFolderCheckSummary& summary);
     void chooseRow(const QModelIndex& index);
     void showRunning(bool running);
+    void setShowNotes(bool show);
+    void refreshKindFilter();
+    void fitFolderColumn(const QList<FindingRow>& rows);
+    void updateSummary();
 
     QString dataFolder_;
     FindingsModel* model_;
     FindingsFilter* proxy_;
     QLineEdit* filter_;
     QTimer* filterDelay_;
+    QCheckBox* showNotes_;
+    QComboBox* kindFilter_;
     QTableView* table_;
     QLabel* summary_;
+    QLabel* status_;
     QProgressBar* progress_;
     QPushButton* cancelButton_;
     QPushButton* exportButton_;
     QPointer<CheckRun> run_;
     bool running_ = false;
-    qsizetype kitsWithFindings_ = 0;
-    QString lastFolderWithFindings_;
+    // What the check found so far, or in all; the summary adds what the table shows of it.
+    QString checkText_;
+    qsizetype kitsWithProblems_ = 0;
+    QString lastFolderWithProblems_;
+    // The widest kit folder text so far, and whether the user sized the column since.
+    int folderTextWidth_ = 0;
+    int folderColumnWidth_ = 0; // as last set here
+    bool folderColumnSizedByUser_ = false;
     FileChooser chooser_;
 };
 
-// The summary line of a finished check: "120 kit folders checked, 7 with findings: 3 missing
-// key, 4 value not in list"; a stopped check says so, one that could not start says why.
-QString checkSummaryText(const DataFolderCheckSummary& summary);
+// What a finished check found: "120 kit folders checked, 7 with problems: 9 problems, 80
+// notes."; a stopped check says so, one that could not start says why, and one that found no
+// kit folder asks whether the folder is a data folder.
+QString checkSummaryText(const DataFolderCheckSummary& summary, const QString& dataFolder);
 
 } // namespace vestora

@@ -11,8 +11,8 @@
 namespace vestora {
 namespace {
 
-const char* const kHeaders[] = {"Kit folder", "Line",         "Kind",  "Key",
-                                "File text",  "Editor shows", "Detail"};
+const char* const kHeaders[] = {"Kit folder", "Line",      "Level",        "Kind",
+                                "Key",        "File text", "Editor shows", "Detail"};
 static_assert(std::size(kHeaders) == FindingsModel::ColumnCount);
 
 // Made once: a large table asks for them for every row it sorts, filters or paints.
@@ -36,6 +36,8 @@ QString cellText(const FindingRow& row, int column) {
         return row.folder;
     case FindingsModel::Line:
         return row.line > 0 ? QString::number(row.line) : QString();
+    case FindingsModel::Level:
+        return findingLevelTitle(row.kind);
     case FindingsModel::Kind:
         return findingKindTitle(row.kind);
     case FindingsModel::Key:
@@ -72,6 +74,12 @@ QString findingKindTitle(FindingKind kind) {
     return kindTitles()[static_cast<std::size_t>(kind)];
 }
 
+QString findingLevelTitle(FindingKind kind) {
+    static const QString problem = QStringLiteral("Problem");
+    static const QString note = QStringLiteral("Note");
+    return findingLevel(kind) == FindingLevel::Problem ? problem : note;
+}
+
 FindingsModel::FindingsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void FindingsModel::append(const QList<FindingRow>& rows) {
@@ -81,13 +89,27 @@ void FindingsModel::append(const QList<FindingRow>& rows) {
     beginInsertRows({}, static_cast<int>(rows_.size()),
                     static_cast<int>(rows_.size() + rows.size() - 1));
     rows_.append(rows);
+    for (const FindingRow& added : rows) {
+        ++countOfKind_[static_cast<std::size_t>(added.kind)];
+    }
     endInsertRows();
 }
 
 void FindingsModel::clear() {
     beginResetModel();
     rows_.clear();
+    countOfKind_.fill(0);
     endResetModel();
+}
+
+qsizetype FindingsModel::countAt(FindingLevel level) const {
+    qsizetype count = 0;
+    for (std::size_t kind = 0; kind < kFindingKindCount; ++kind) {
+        if (findingLevel(static_cast<FindingKind>(kind)) == level) {
+            count += countOfKind_[kind];
+        }
+    }
+    return count;
 }
 
 int FindingsModel::rowCount(const QModelIndex& parent) const {
@@ -107,7 +129,12 @@ QVariant FindingsModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return cellText(finding, index.column());
     case Qt::ToolTipRole:
-        // The whole sentence wherever the pointer rests, since the columns cut long texts.
+        // Over the level, why the kind has it; elsewhere the whole sentence, since the
+        // columns cut long texts.
+        if (index.column() == Level) {
+            return findingLevelTitle(finding.kind) + QStringLiteral(": ") +
+                   QString::fromLatin1(findingKindInfo(finding.kind).reason) + QLatin1Char('.');
+        }
         return finding.detail;
     case Qt::TextAlignmentRole:
         if (index.column() == Line) {
@@ -143,11 +170,29 @@ void FindingsFilter::setText(const QString& text) {
     invalidateRowsFilter();
 }
 
+void FindingsFilter::setShowNotes(bool show) {
+    if (show != showNotes_) {
+        showNotes_ = show;
+        invalidateRowsFilter();
+    }
+}
+
+void FindingsFilter::setKind(std::optional<FindingKind> kind) {
+    if (kind != kind_) {
+        kind_ = kind;
+        invalidateRowsFilter();
+    }
+}
+
 bool FindingsFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
+    const FindingRow& row = model_.row(sourceRow);
+    if ((!showNotes_ && findingLevel(row.kind) == FindingLevel::Note) ||
+        (kind_ && row.kind != *kind_)) {
+        return false;
+    }
     if (text_.isEmpty()) {
         return true;
     }
-    const FindingRow& row = model_.row(sourceRow);
     const auto holds = [this](const QString& cell) {
         return cell.contains(text_, Qt::CaseInsensitive);
     };

@@ -10,6 +10,9 @@
 #include <QSortFilterProxyModel>
 #include <QString>
 
+#include <array>
+#include <optional>
+
 namespace vestora {
 
 struct FindingRow {
@@ -33,17 +36,26 @@ QList<FindingRow> findingRows(const KitFolderFindings& kit);
 // The kind as the table shows it: "Missing key", "Key given twice".
 QString findingKindTitle(FindingKind kind);
 
+// The kind's level as the table shows it: "Problem", "Note".
+QString findingLevelTitle(FindingKind kind);
+
 class FindingsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     // The columns, the same as vestora-check's CSV.
-    enum Column { Folder, Line, Kind, Key, FileText, Shown, Detail, ColumnCount };
+    enum Column { Folder, Line, Level, Kind, Key, FileText, Shown, Detail, ColumnCount };
 
     explicit FindingsModel(QObject* parent = nullptr);
 
     void append(const QList<FindingRow>& rows);
     void clear();
     [[nodiscard]] const FindingRow& row(int index) const { return rows_.at(index); }
+
+    // Rows of kind, and of the kinds of level.
+    [[nodiscard]] qsizetype countOf(FindingKind kind) const {
+        return countOfKind_[static_cast<std::size_t>(kind)];
+    }
+    [[nodiscard]] qsizetype countAt(FindingLevel level) const;
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
@@ -53,17 +65,23 @@ public:
 
 private:
     QList<FindingRow> rows_;
+    std::array<qsizetype, kFindingKindCount> countOfKind_{};
 };
 
-// The table as shown: the rows holding a text (in any column, in any case), sorted by a
-// column. It reads the rows themselves rather than their cells' display texts, so that
-// filtering and sorting tens of thousands of rows takes a moment, not seconds.
+// The table as shown: the problems (and the notes, when asked for), of one kind or all,
+// holding a text (in any column, in any case), sorted by a column. It reads the rows
+// themselves rather than their cells' display texts, so that filtering and sorting tens of
+// thousands of rows takes a moment, not seconds. Notes are left out until asked for.
 class FindingsFilter : public QSortFilterProxyModel {
     Q_OBJECT
 public:
     explicit FindingsFilter(FindingsModel& model, QObject* parent = nullptr);
 
     void setText(const QString& text);
+    void setShowNotes(bool show);
+    [[nodiscard]] bool showsNotes() const { return showNotes_; }
+    // Only rows of kind; nothing for every kind.
+    void setKind(std::optional<FindingKind> kind);
 
 protected:
     [[nodiscard]] bool filterAcceptsRow(int sourceRow,
@@ -74,6 +92,8 @@ private:
     FindingsModel& model_;
     QString text_;
     bool textIsNumber_ = false;
+    bool showNotes_ = false;
+    std::optional<FindingKind> kind_;
 };
 
 // The rows of model (any model with FindingsModel's columns, such as a sorted and filtered
