@@ -12,7 +12,7 @@ set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --quality
 what=${1:-all}
-folders="app shell kitconfig fields preview settings update about check tools tests bench fuzz"
+folders="app shell files kitconfig fields preview settings update about check apply tools tests bench fuzz"
 present=""
 for folder in $folders; do
     [ -d "$folder" ] && present="$present $folder"

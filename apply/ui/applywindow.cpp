@@ -158,12 +158,12 @@ void ApplyWindow::createFields() {
     fields_->setSelectionMode(QAbstractItemView::NoSelection);
     fields_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (std::size_t field = 0; field < kKitFieldCount; ++field) {
-        const KitField& kitField = kKitFields[field];
-        auto* name = new QTableWidgetItem(fromEightBit(kitField.caption));
-        name->setToolTip(fromEightBit(kitField.key));
+        const KitField& described = kKitFields[field];
+        auto* name = new QTableWidgetItem(fromEightBit(described.caption));
+        name->setToolTip(fromEightBit(described.key));
         name->setData(Qt::UserRole, static_cast<int>(field));
         auto* value = new QTableWidgetItem;
-        const int row = kitField.row - 1;
+        const int row = described.row - 1;
         fields_->setItem(row, 0, name);
         fields_->setItem(row, 1, value);
     }
@@ -206,14 +206,14 @@ void ApplyWindow::open(const QString& dataFolder, const EditorTexts& values, con
         for (int row = 0; row < fields_->rowCount(); ++row) {
             QTableWidgetItem* name = fields_->item(row, 0);
             const auto field = static_cast<std::size_t>(name->data(Qt::UserRole).toInt());
-            const KitField& kitField = kKitFields[field];
-            const bool accepted = fieldValueAccepted(kitField, values[field]);
+            const KitField& described = kKitFields[field];
+            const bool accepted = fieldValueAccepted(described, values[field]);
             QTableWidgetItem* value = fields_->item(row, 1);
             value->setText(accepted ? fromEightBit(values[field]) : QStringLiteral("(none)"));
             value->setToolTip(accepted ? QString()
                                        : QStringLiteral("The loaded kit shows no value here; "
                                                         "the field takes ") +
-                                             fromEightBit(acceptedValuesText(kitField)));
+                                             fromEightBit(acceptedValuesText(described)));
             name->setFlags(accepted ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable
                                     : Qt::ItemIsUserCheckable);
             name->setCheckState(accepted && chosen[field] ? Qt::Checked : Qt::Unchecked);
@@ -417,11 +417,8 @@ void ApplyWindow::batchEnded() {
 }
 
 void ApplyWindow::setUndo(std::vector<KitPlan> batch) {
-    const bool before = canUndo();
     lastBatch_ = std::move(batch);
-    if (canUndo() != before) {
-        emit undoAvailableChanged(canUndo());
-    }
+    emit undoAvailableChanged(canUndo());
 }
 
 bool ApplyWindow::busy() const {

@@ -14,7 +14,7 @@ class FolderFilter : public QLineEdit {
     Q_OBJECT
 public:
     // The tree outlives the box.
-    FolderFilter(FolderTree& tree, QWidget* parent = nullptr);
+    explicit FolderFilter(FolderTree& tree, QWidget* parent = nullptr);
 
     // How long typing pauses before the tree follows: a key held or typed quickly costs one
     // pass over a team of 10,000 kits, not one a letter.

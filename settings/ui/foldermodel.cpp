@@ -203,12 +203,12 @@ void FolderModel::takeProbes(quint64 job, const std::vector<bool>& holds) {
     const QList<QPersistentModelIndex> folders = probed_.take(job);
     for (qsizetype i = 0; i < folders.size() && i < static_cast<qsizetype>(holds.size()); ++i) {
         const QPersistentModelIndex& folder = folders[i];
-        const bool holdsFolders = holds[static_cast<std::size_t>(i)];
+        const bool holdsSome = holds[static_cast<std::size_t>(i)];
         if (!folder.isValid()) {
             continue;
         }
-        holds_.insert(folder.internalPointer(), holdsFolders ? Holds::Folders : Holds::NoFolders);
-        if (!holdsFolders) {
+        holds_.insert(folder.internalPointer(), holdsSome ? Holds::Folders : Holds::NoFolders);
+        if (!holdsSome) {
             const QModelIndex shown = mapFromSource(folder);
             if (shown.isValid()) {
                 emit dataChanged(shown, shown);
