@@ -231,15 +231,18 @@ KitFolderList listKitFolders(const fs::path& dataFolder, const std::atomic<bool>
         const std::string relative = std::move(pending.back());
         pending.pop_back();
         // Only the data folder itself may be a link; below it links are not followed.
-        OpenFolder folder(relative.empty() ? root : root + '/' + relative, relative.empty());
+        std::string path = root;
+        if (!relative.empty()) {
+            path += '/';
+            path += relative;
+        }
+        OpenFolder folder(path, relative.empty());
         std::string error = folder.error();
         std::vector<std::string> subfolders;
         bool holdsKitFile = false;
         if (error.empty() && !folder.list(
                                  [&](std::string_view name, EntryType type) {
-                                     if (name == kKitFile) {
-                                         holdsKitFile = true;
-                                     } else if (type == EntryType::Folder) {
+                                     if (name != kKitFile && type == EntryType::Folder) {
                                          subfolders.emplace_back(name);
                                      } else if (equalIgnoringCase(name, kKitFile)) {
                                          holdsKitFile = true;
@@ -250,10 +253,15 @@ KitFolderList listKitFolders(const fs::path& dataFolder, const std::atomic<bool>
         }
         if (!error.empty()) {
             if (relative.empty()) {
-                list.error = root + ": " + error;
+                list.error = std::move(path);
+                list.error += ": ";
+                list.error += error;
                 return list;
             }
-            list.unlisted.push_back(relative + ": " + error);
+            std::string unlisted = relative;
+            unlisted += ": ";
+            unlisted += error;
+            list.unlisted.push_back(std::move(unlisted));
             continue;
         }
         if (holdsKitFile) {

@@ -94,7 +94,7 @@ protected:
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
 
     QString make(const QString& relative) {
-        const QString path = gdb() + QLatin1Char('/') + relative;
+        QString path = gdb() + QLatin1Char('/') + relative;
         EXPECT_TRUE(QDir().mkpath(path)) << path.toStdString();
         return path;
     }
