@@ -23,5 +23,5 @@ for option in $options; do
         failures=$((failures + 1))
     fi
 done
-[ "$failures" -eq 0 ] && echo "$page: formats cleanly and names$(echo $options | sed 's/^/ /')"
+[ "$failures" -eq 0 ] && echo "$page: formats cleanly and names $(echo "$options" | tr '\n' ' ')"
 exit "$failures"

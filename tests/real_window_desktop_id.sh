@@ -13,6 +13,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -R "$portable/." "$work/"
 
+# shellcheck disable=SC2016 # expanded by the inner shell
 xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" sh -eu -c '
     "$1/vestora" &
     pid=$!
