@@ -1,9 +1,9 @@
 #!/bin/sh
 # Installs, on Debian, what building, running and testing the editor need; only what is missing.
 # With --quality, also the tools of the quality checks: clang with its sanitizer and libFuzzer
-# runtimes, clang-tidy, cppcheck, and the validators of the desktop entry and the AppStream
-# metadata; with --windows, the mingw-w64 compiler, Wine and Python that scripts/test-windows.sh
-# uses.
+# runtimes, clang-tidy, cppcheck, the validators of the desktop entry and the AppStream
+# metadata, and lintian for the .deb; with --windows, the mingw-w64 compiler, Wine and Python
+# that scripts/test-windows.sh uses.
 set -eu
 packages="build-essential cmake ninja-build pkg-config qt6-base-dev libcurl4-openssl-dev
   libgtest-dev googletest libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick
@@ -11,7 +11,7 @@ packages="build-essential cmake ninja-build pkg-config qt6-base-dev libcurl4-ope
 for option in "$@"; do
     case $option in
     --quality) packages="$packages clang libclang-rt-dev clang-format clang-tidy cppcheck
-        desktop-file-utils appstream" ;;
+        desktop-file-utils appstream lintian" ;;
     --windows) packages="$packages g++-mingw-w64-x86-64-posix wine wine64 python3" ;;
     *) echo "install-deps: unknown option $option" >&2; exit 2 ;;
     esac

@@ -1,13 +1,15 @@
 #!/bin/sh
 # Static checks over the project's own sources: clang-format with the root .clang-format,
-# clang-tidy with the root .clang-tidy, cppcheck with scripts/cppcheck-suppressions.txt, and
-# the desktop entry and AppStream metadata that a Linux install puts in place.
-# Exits non-zero on any finding.
-#   scripts/lint.sh              all four
+# clang-tidy with the root .clang-tidy, cppcheck with scripts/cppcheck-suppressions.txt, the
+# desktop entry and AppStream metadata that a Linux install puts in place, and the .deb as
+# lintian sees it. Exits non-zero on any finding.
+#   scripts/lint.sh              all five
 #   scripts/lint.sh format       only the formatting (seconds)
 #   scripts/lint.sh cppcheck     only cppcheck (seconds)
 #   scripts/lint.sh clang-tidy   only clang-tidy (minutes)
 #   scripts/lint.sh desktop      only desktop-file-validate and appstreamcli (seconds)
+#   scripts/lint.sh package      only the .deb: CPack, then lintian (seconds once build/ is
+#                                built; the whole build first otherwise)
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --quality
@@ -57,7 +59,19 @@ fi
 if [ "$what" = all ] || [ "$what" = desktop ]; then
     echo "== desktop entry and AppStream metadata"
     cmake -S . -B build-lint -G Ninja -DVESTORA_BUILD_BENCHMARKS=ON >/dev/null
-    desktop-file-validate build-lint/app/*.desktop
-    appstreamcli validate --no-net build-lint/app/*.metainfo.xml
+    desktop-file-validate build-lint/app/package/*.desktop
+    appstreamcli validate --no-net build-lint/app/package/*.metainfo.xml
+fi
+if [ "$what" = all ] || [ "$what" = package ]; then
+    echo "== Debian package (lintian)"
+    # The normal build, which the tests have just made, so it is only brought up to date.
+    build_dir=${BUILD_DIR:-build}
+    BUILD_DIR=$build_dir scripts/build.sh >/dev/null
+    packages=$(mktemp -d)
+    trap 'rm -rf "$packages"' EXIT
+    (cd "$build_dir" && cpack -G DEB -B "$packages" >/dev/null)
+    # Errors and warnings fail; the manual pages are formatted with warnings on as it checks
+    # them.
+    lintian --fail-on error,warning "$packages"/*.deb
 fi
 echo "lint passed"
