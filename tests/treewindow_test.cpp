@@ -65,7 +65,7 @@ protected:
 
     // A kit folder under uni/ whose kit file gives collar.
     QString makeKit(const QString& name, int collar = 1) const {
-        const QString folder = uni() + QLatin1Char('/') + name;
+        QString folder = uni() + QLatin1Char('/') + name;
         EXPECT_TRUE(QDir().mkpath(folder));
         writeBytes(folder + QStringLiteral("/config.txt"),
                    "collar = " + QByteArray::number(collar) + "\r\n");
