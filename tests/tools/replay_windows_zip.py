@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Unpacks the Windows portable zip into a folder whose name has a non-ASCII letter and a space,
 starts vestora.exe under Wine on the virtual X display this runs on, and makes one edit with
-real keys and clicks (xdotool): File > Open GDB with the data folder typed into the dialog, a
-click on a kit, a list moved one down, a colour typed, Ctrl+S. The Linux program of the same
+real keys and clicks (xdotool): File > Open GDB with the data folder typed into the dialog (on
+Windows its name, in the folder of the data folder setting.ini named before), a click on a kit,
+a list moved one down, a colour typed, Ctrl+S. The Linux program of the same
 sources makes the same edit on a copy of the same data folder. Checks that the saved bytes are
 equal, that setting.ini holds the folder in the Windows code page, that vestora-check.exe
 prints what the Linux vestora-check prints, that Check for update shows the text of a server
@@ -11,7 +12,6 @@ the report window opens, and that closing the window ends the program.
 Usage: replay_windows_zip.py ZIP LINUX_BUILD SHOTS
 Runs under Wine's environment (WINEPREFIX), as root (the server takes port 80); each check prints its name and passes or fails;
 the exit status is the number of failures."""
-import ctypes
 import http.server
 import os
 import pathlib
@@ -76,26 +76,6 @@ def read(path):
         return pathlib.Path(path).read_bytes()
     except OSError:
         return None
-
-
-def give_key(keysym_name):
-    """Puts keysym_name on the last key (a media key that nothing here presses), so that
-    xdotool types it with that key: a key that xdotool maps only while it types is missed now
-    and then."""
-    xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
-    xlib.XOpenDisplay.restype = ctypes.c_void_p
-    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    xlib.XStringToKeysym.restype = ctypes.c_ulong
-    xlib.XStringToKeysym.argtypes = [ctypes.c_char_p]
-    xlib.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
-                                            ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
-    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    display = xlib.XOpenDisplay(None)
-    keysym = ctypes.c_ulong(xlib.XStringToKeysym(keysym_name.encode()))
-    xlib.XChangeKeyboardMapping(display, 255, 1, ctypes.byref(keysym), 1)
-    xlib.XSync(display, 0)
-    xlib.XCloseDisplay(display)
 
 
 def make_data_folder(gdb):
@@ -282,20 +262,27 @@ def main():
         linux = os.path.join(work, "linux")
         shutil.copytree(os.path.join(linux_build, "portable"), linux)
 
-        # Only Wine takes a typed letter beyond ASCII reliably; Qt on X misses xdotool's.
-        windows_gdb = os.path.join(work, "Daten für Windows", "Kits GDB")
+        # The Windows data folder lies in a folder whose name has a letter beyond ASCII. Typed
+        # keys do not bring such a letter into Wine's dialog reliably (a completion list over
+        # the folder's name takes it), so setting.ini names a data folder gone from that
+        # folder: the program reads it in the Windows code page, and Open GDB's dialog starts
+        # there, where the data folder's own name is typed.
+        windows_parent = os.path.join(work, "Daten für Windows")
+        windows_gdb = os.path.join(windows_parent, "Kits GDB")
         linux_gdb = os.path.join(work, "Linux data", "Kits GDB")
         make_data_folder(windows_gdb)
         make_data_folder(linux_gdb)
+        gone = windows_path(os.path.join(windows_parent, "Gone GDB"))
+        pathlib.Path(windows, "setting.ini").write_bytes(
+            ("\r\n'" + gone + "\\'\r\n").encode("cp1252"))
 
-        give_key("udiaeresis")
         server = UpdateServer()
         windows_env = dict(env, LD_PRELOAD=os.path.join(linux_build, "tests",
                                                         "libupdate_host_redirect.so"),
                            VESTORA_TEST_UPDATE_PORT=str(server.port))
         editor = Editor(["wine", "vestora.exe"], windows, shots, windows_env)
         started.append(editor.process)
-        opened = edit(editor, windows_path(windows_gdb))
+        opened = edit(editor, os.path.basename(windows_gdb))
         check("Open GDB took the folder typed into Wine's dialog", opened)
         editor.shot("windows-1-kit-saved")
         settings = read(os.path.join(windows, "setting.ini"))
