@@ -12,7 +12,7 @@ namespace {
 // How far one edge or extent of a control moves with the room gained.
 enum class Share {
     None,
-    Tree,        // the tree's column: half the width gained; all the width lost
+    Tree,        // the tree's column: a third of the width gained; all the width lost
     Width,       // all the width gained or lost
     Height,      // all the height gained or lost
     Picture,     // the picture's side: it stays square
@@ -53,14 +53,15 @@ constexpr int kPictureMayLose = 200;
 struct Room {
     int width, height, tree, column, picture;
 
-    Room(int gainedWidth, int gainedHeight)
+    // panelRoom: how much higher the field panel's frame must grow to hold every row.
+    Room(int gainedWidth, int gainedHeight, int panelRoom)
         : width(gainedWidth), height(gainedHeight),
           // The right-hand column's controls have fixed widths: the tree gives up what is
           // lost, so that the field rows are never cut.
-          tree(gainedWidth < 0 ? gainedWidth : gainedWidth / 2), column(gainedWidth - tree),
-          // Grown, the picture takes at most half the height, the field panel the rest;
-          // shrunk, the picture gives way first, so that the panel keeps its rows.
-          picture(gainedHeight >= 0 ? std::min(column, gainedHeight / 2)
+          tree(gainedWidth < 0 ? gainedWidth : gainedWidth / 3), column(gainedWidth - tree),
+          // Grown, the field panel takes the height until it shows every row, the picture
+          // what is left; shrunk, the picture gives way first, so that the panel keeps rows.
+          picture(gainedHeight >= 0 ? std::min(column, std::max(0, gainedHeight - panelRoom))
                                     : std::max(gainedHeight, -kPictureMayLose)) {}
 
     [[nodiscard]] int of(Share share) const {
@@ -96,6 +97,11 @@ ClientLayout::ClientLayout(QWidget& client, const QSize& designed)
             placed_.push_back({control, rule, control->geometry()});
         }
     }
+    const auto* frame = client_.findChild<QWidget*>(QStringLiteral("GroupBox1"));
+    const auto* panel = client_.findChild<QWidget*>(QStringLiteral("GroupBox2"));
+    if (frame && panel) {
+        panelRoom_ = std::max(0, panel->y() + panel->height() - frame->height());
+    }
     client_.installEventFilter(this);
     layOut();
 }
@@ -108,7 +114,8 @@ bool ClientLayout::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ClientLayout::layOut() {
-    const Room room(client_.width() - designed_.width(), client_.height() - designed_.height());
+    const Room room(client_.width() - designed_.width(), client_.height() - designed_.height(),
+                    panelRoom_);
     for (const auto& [control, rule, designed] : placed_) {
         if (!control) {
             continue;

@@ -28,6 +28,7 @@ private:
 
     QWidget& client_;
     QSize designed_;
+    int panelRoom_ = 0; // how much higher the field panel's frame must be to hold every row
     struct Placed {
         QPointer<QWidget> control;
         int rule; // the control's row in the table of shares
