@@ -2,6 +2,7 @@
 
 #include "about/ui/aboutcommand.h"
 #include "app/applytokits.h"
+#include "app/clientlayout.h"
 #include "app/designline.h"
 #include "app/kitfieldsview.h"
 #include "app/panefocus.h"
@@ -25,6 +26,7 @@
 #include "shell/statusline.h"
 #include "shell/twips.h"
 #include "shell/wholefile.h"
+#include "shell/windowfit.h"
 #include "update/ui/updatecheck.h"
 
 #include <QAction>
@@ -35,7 +37,6 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -91,8 +92,8 @@ Form1::Form1(const QString& baseFolder, const QString& settingsFolder, QWidget* 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vestora by Talvex"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(11.25);
     font.setWeight(QFont::Normal);
@@ -104,9 +105,9 @@ Form1::Form1(const QString& baseFolder, const QString& settingsFolder, QWidget* 
     setFont(font);
 
     client_->setObjectName(QStringLiteral("client"));
-    client_->setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
+    // The controls are made at their designed places in a client of the designed size.
+    client_->resize(designedClientSize());
     setCentralWidget(client_);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     setFolders(baseFolder, settingsFolder);
     document_ = new KitDocument(this);
@@ -119,6 +120,21 @@ Form1::Form1(const QString& baseFolder, const QString& settingsFolder, QWidget* 
     createControls();
     loadStep();
     connectFeatures();
+    new ClientLayout(*client_, designedClientSize());
+    resize(designedSize());
+}
+
+QSize Form1::designedClientSize() {
+    return {twipsToPixels(kClientWidth), twipsToPixels(kClientHeight)};
+}
+
+QSize Form1::designedSize() const {
+    return designedClientSize() + QSize(0, menuBar()->sizeHint().height());
+}
+
+void Form1::placeOnScreen() {
+    fitOnScreen(*this, designedSize());
+    session_->restoreWindow(*this);
 }
 
 void Form1::createMenus() {
@@ -201,7 +217,7 @@ void Form1::createControls() {
     scrollBar_ = new QScrollBar(Qt::Vertical, panelFrame_);
     scrollBar_->setObjectName(QStringLiteral("ScrollBar1"));
     scrollBar_->setGeometry(twipsRect(5880, 0, 255, 2535));
-    scrollBar_->setRange(0, 100);
+    scrollBar_->setRange(0, PanelScrolling::kDesignedMaximum);
     scrollBar_->setSingleStep(1);
     scrollBar_->setPageStep(50);
     scrollBar_->setAccessibleName(QStringLiteral("Scroll fields"));
@@ -395,6 +411,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     session_->saveTree();
+    session_->saveWindow(*this);
     QCoreApplication::quit();
 }
 

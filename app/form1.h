@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 class QAction;
@@ -48,6 +49,14 @@ public:
     [[nodiscard]] UpdateCheck& updateCheck() const { return *updateCheck_; }
     [[nodiscard]] AboutCommand& aboutCommand() const { return *aboutCommand_; }
     [[nodiscard]] SessionState& sessionState() const { return *session_; }
+
+    // The client area the controls are designed for, and the window around it with the menu
+    // bar: the size the window is made at.
+    [[nodiscard]] static QSize designedClientSize();
+    [[nodiscard]] QSize designedSize() const;
+    // Before the first show: the designed size, or what fits the screen, centred; then the
+    // place, size and maximised state of the last close where they still fit a screen.
+    void placeOnScreen();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,7 +1,6 @@
 // Vestora: an editor for the per-kit config.txt files under a GDB data folder.
 #include "app/form1.h"
 #include "app/programfolders.h"
-#include "shell/centreonscreen.h"
 #include "shell/programicon.h"
 
 #include <QApplication>
@@ -90,7 +89,7 @@ int main(int argc, char** argv) {
                                 QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
                                 QStringLiteral(VESTORA_INSTALLED_DATA_FOLDER));
     vestora::Form1 form(folders.base, folders.settings);
-    vestora::centreOnScreen(form);
+    form.placeOnScreen();
     form.installEventFilter(new IconAfterFirstPaint(&form));
     form.show();
     return QApplication::exec();

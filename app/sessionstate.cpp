@@ -2,10 +2,13 @@
 
 #include "kitconfig/ui/kitdocument.h"
 #include "settings/ui/foldertree.h"
+#include "shell/windowfit.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRect>
 #include <QSettings>
+#include <QWidget>
 
 namespace vestora {
 namespace {
@@ -14,6 +17,8 @@ const QString kRecent = QStringLiteral("RecentDataFolders/Folders");
 const QString kTreeFolder = QStringLiteral("Tree/DataFolder");
 const QString kTreeExpanded = QStringLiteral("Tree/Expanded");
 const QString kTreeKit = QStringLiteral("Tree/Kit");
+const QString kWindowGeometry = QStringLiteral("Window/Geometry");
+const QString kWindowMaximized = QStringLiteral("Window/Maximized");
 
 // One folder however it is written: letter case on Windows, a trailing separator, a link.
 bool sameFolder(const QString& left, const QString& right) {
@@ -85,6 +90,31 @@ void SessionState::saveTree() {
         settings.setValue(kTreeExpanded, expanded);
         settings.setValue(kTreeKit, kit);
     });
+}
+
+void SessionState::saveWindow(const QWidget& window) const {
+    const QRect geometry =
+        window.isMaximized() || window.isFullScreen() ? window.normalGeometry() : window.geometry();
+    const bool maximized = window.isMaximized();
+    write([&](QSettings& settings) {
+        settings.setValue(kWindowGeometry, geometry);
+        settings.setValue(kWindowMaximized, maximized);
+    });
+}
+
+bool SessionState::restoreWindow(QWidget& window) const {
+    const QSettings settings(fileName_, QSettings::IniFormat);
+    const QRect geometry = settings.value(kWindowGeometry).toRect();
+    const QSize minimum = window.minimumSize();
+    if (!geometry.isValid() || geometry.width() < minimum.width() ||
+        geometry.height() < minimum.height() || !onAScreen(geometry, frameOf(window))) {
+        return false;
+    }
+    window.setGeometry(geometry);
+    if (settings.value(kWindowMaximized).toBool()) {
+        window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    }
+    return true;
 }
 
 } // namespace vestora

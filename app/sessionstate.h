@@ -1,6 +1,7 @@
 // What the window keeps for the user between starts, in its own file beside setting.ini (whose
 // format stays as the game's tools know it): the folders opened in the tree and the kit
-// loaded last, for the data folder they belong to, and the data folders opened lately.
+// loaded last, for the data folder they belong to, the data folders opened lately, and the
+// window's place, size and maximised state.
 #pragma once
 
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <functional>
 
 class QSettings;
+class QWidget;
 
 namespace vestora {
 
@@ -32,6 +34,15 @@ public:
     void restoreTree();
     // Keeps the tree's open folders and the loaded kit; at the window's close.
     void saveTree();
+
+    // Keeps window's place and size (as it is when not maximised) and whether it is
+    // maximised; at the window's close.
+    void saveWindow(const QWidget& window) const;
+    // Gives window, not shown yet, the place, size and maximised state kept, when that place
+    // lies whole on one of the screens there are now and is no smaller than the window's
+    // minimum size (a screen unplugged since, or scaled larger, leaves the window as it is).
+    // Returns whether it did.
+    bool restoreWindow(QWidget& window) const;
 
 private:
     void addRecentDataFolder(const QString& folder);

@@ -78,15 +78,16 @@ TEST_F(Form1Test, StartsWithEmptyListsOfTheirValuesAndDisabledCheckBoxes) {
     EXPECT_TRUE(form.timer1().isSingleShot());
 }
 
-TEST_F(Form1Test, WindowIsFixedWithItsTitleAndFont) {
+TEST_F(Form1Test, WindowOpensAtTheDesignedSizeWithItsTitleAndFontAndCanBeMaximised) {
     Form1 form(base.path());
     form.show();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Vestora by Talvex"));
     EXPECT_EQ(form.font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(form.font().pointSizeF(), 11.25);
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
+    EXPECT_NE(form.minimumSize(), form.maximumSize());
     EXPECT_EQ(form.centralWidget()->size(), QSize(713, 649));
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 // The scroll bar value nearest to value at which the span from top to top + height of the
 // panel (in twips) lies whole in a frame frameHeight twips high.
-int valueShowing(int value, int top, int height, int frameHeight) {
+int valueShowing(int value, int top, int height, int frameHeight, int maximum) {
     const int step = -FieldPanel::topForScrollValue(1);
     const int shownTop = top + FieldPanel::topForScrollValue(value);
     if (shownTop < 0) {
@@ -24,13 +24,24 @@ int valueShowing(int value, int top, int height, int frameHeight) {
     } else if (shownTop + height > frameHeight) {
         value = (top + height - frameHeight + step - 1) / step;
     }
-    return std::clamp(value, 0, 100);
+    return std::clamp(value, 0, maximum);
+}
+
+// The scroll bar's range for a frame extra twips higher than designed (lower where extra is
+// negative): the designed range, less the steps the added height already shows.
+int maximumFor(int extra, int frameHeight, int panelHeight) {
+    if (frameHeight >= panelHeight) {
+        return 0;
+    }
+    const int step = -FieldPanel::topForScrollValue(1);
+    const int shown = extra >= 0 ? extra / step : -((-extra + step - 1) / step);
+    return std::max(0, PanelScrolling::kDesignedMaximum - shown);
 }
 
 } // namespace
 
 PanelScrolling::PanelScrolling(FieldPanel& panel, QWidget& frame, QScrollBar& bar)
-    : QObject(&frame), panel_(panel), frame_(frame), bar_(bar) {
+    : QObject(&frame), panel_(panel), frame_(frame), bar_(bar), designedHeight_(frame.height()) {
     connect(&bar_, &QScrollBar::valueChanged, this, [this](int value) {
         panel_.move(panel_.x(), twipsToPixels(FieldPanel::topForScrollValue(value)));
     });
@@ -57,6 +68,8 @@ bool PanelScrolling::eventFilter(QObject* watched, QEvent* event) {
             event->ignore();
             return true;
         }
+    } else if (event->type() == QEvent::Resize && watched == &frame_) {
+        adaptRange();
     } else if (event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
@@ -70,7 +83,15 @@ void PanelScrolling::bringIntoView(const QWidget& control) {
     // Rows lie on whole pixels of the twips grid, so these are the design's twips exactly.
     const int top = control.mapTo(&panel_, QPoint(0, 0)).y() * kTwipsPerPixel;
     bar_.setValue(valueShowing(bar_.value(), top, control.height() * kTwipsPerPixel,
-                               frame_.height() * kTwipsPerPixel));
+                               frame_.height() * kTwipsPerPixel, bar_.maximum()));
+}
+
+void PanelScrolling::adaptRange() {
+    const int maximum = maximumFor((frame_.height() - designedHeight_) * kTwipsPerPixel,
+                                   frame_.height(), panel_.height());
+    // Setting the range clamps the value, which moves the panel with it.
+    bar_.setMaximum(maximum);
+    bar_.setEnabled(maximum > 0);
 }
 
 } // namespace vestora
