@@ -211,7 +211,7 @@ TEST_F(Form1Test, SkinDressesTheWindowAndLeavesOwnedWindowsTheirFonts) {
     ASSERT_NE(about, nullptr);
     auto* product = about->findChild<QLabel*>(QStringLiteral("Label5"));
     ASSERT_NE(product, nullptr);
-    QTRY_VERIFY(product->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([product] { return product->isVisible(); }));
     EXPECT_EQ(product->font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(product->font().pointSizeF(), 12.0);
 }
@@ -265,7 +265,7 @@ TEST_F(Form1Test, CtrlSSavesAndAltOpensTheMenus) {
         auto* shown = widget<QMenu>(form, menu);
         EXPECT_EQ(shown->title(), QStringLiteral("&") + QString::fromLatin1(menu));
         QTest::keyClick(&form, key, Qt::AltModifier);
-        QTRY_VERIFY(shown->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([shown] { return shown->isVisible(); }));
         shown->close();
     }
 }

@@ -67,7 +67,9 @@ protected:
             {"another kit selected",
              [this](KitDocumentWindow&) {
                  window_->folderTree().selectFolder(other_);
-                 QTRY_VERIFY(questions_.asked().size() == 1 || document().folder() == other_);
+                 ASSERT_TRUE(QTest::qWaitFor([this] {
+                     return questions_.asked().size() == 1 || document().folder() == other_;
+                 }));
                  QTest::qWait(50);
              },
              [this](KitDocumentWindow&) { return document().folder() == other_; }},
@@ -147,7 +149,7 @@ TEST_F(KitDocumentWindow, FailedSaveUnderTheQuestionKeepsTheKit) {
 
     questions_.queue(QMessageBox::Save);
     window_->folderTree().selectFolder(other_);
-    QTRY_COMPARE(errors_.messages().size(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return errors_.messages().size() == 2; }));
     QTest::qWait(50);
     EXPECT_EQ(window_->folderTree().selectedFolder(), kit_);
     EXPECT_EQ(document().folder(), kit_);

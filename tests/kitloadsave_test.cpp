@@ -305,7 +305,7 @@ protected:
         window_->folderTree().show();
         window_->show();
         auto* model = window_->folderTree().fileSystemModel();
-        QTRY_COMPARE(model->rowCount(model->index(gdb())), 3);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(model->index(gdb())) == 3; }));
         select(kits_[1]);
         list("ComboBox8")->setCurrentIndex(40);
     }
@@ -323,7 +323,7 @@ protected:
             }
             return false;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(!listed(), 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !listed(); }, 10000));
         QTest::qWait(50);
     }
 
@@ -434,7 +434,8 @@ TEST_F(LoadedKitWindow, StatusLineSaysWhatIsLoadedChangedAndSaved) {
 
     const QString before = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
     QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
-    QTRY_VERIFY(status().startsWith(QStringLiteral("Saved kit1 at ")));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return status().startsWith(QStringLiteral("Saved kit1 at ")); }));
     const QString at = status().mid(QStringLiteral("Saved kit1 at ").size(), 8);
     EXPECT_TRUE(at >= before && at <= QTime::currentTime().toString(QStringLiteral("HH:mm:ss")))
         << at.toStdString();
