@@ -9,6 +9,7 @@
 #include "app/recentfolders.h"
 #include "app/sessionstate.h"
 #include "app/unsavedchanges.h"
+#include "buildconfig.h"
 #include "check/ui/checkcommand.h"
 #include "fields/ui/fieldpanel.h"
 #include "fields/ui/panelscrolling.h"
@@ -225,7 +226,7 @@ void Form1::createControls() {
 
     // Both status labels centre their text, so "v0.2" is seen whole although its label
     // starts left of the window.
-    auto* version = new QLabel(QStringLiteral("v0.2"), client_);
+    auto* version = new QLabel(QStringLiteral("v" VESTORA_VERSION), client_);
     version->setObjectName(QStringLiteral("Label1"));
     version->setGeometry(twipsRect(-120, 9360, 975, 375));
     version->setAlignment(Qt::AlignCenter);

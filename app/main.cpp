@@ -1,6 +1,7 @@
 // Vestora: an editor for the per-kit config.txt files under a GDB data folder.
 #include "app/form1.h"
 #include "app/programfolders.h"
+#include "buildconfig.h"
 #include "shell/programicon.h"
 
 #include <QApplication>

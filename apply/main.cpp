@@ -3,6 +3,7 @@
 // --dry-run what would change; a summary on stderr. Exits 0 when all went well, 1 when some
 // kit file could not be written, 2 on a usage or I/O error.
 #include "apply/kitbatch.h"
+#include "buildconfig.h"
 
 #ifdef _WIN32
 #include <windows.h>

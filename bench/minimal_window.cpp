@@ -5,6 +5,8 @@
 // no pictures, no files read. Built as picture_floor, its picture area also shows the
 // editor's placeholder as the build keeps it, already at its drawn size: the floor for a
 // window that shows a picture without scaling it.
+#include "buildconfig.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,7 +109,7 @@ int main(int argc, char** argv) {
     panel->setGeometry(8, 0, 385, 833);
     addRows(panel);
     (new QScrollBar(Qt::Vertical, frame))->setGeometry(392, 0, 17, 169);
-    (new QLabel(QStringLiteral("v0.2"), client))->setGeometry(0, 624, 65, 25);
+    (new QLabel(QStringLiteral("v" VESTORA_VERSION), client))->setGeometry(0, 624, 65, 25);
     (new QLabel(QStringLiteral("Status"), client))->setGeometry(464, 624, 249, 25);
 
     window.show();

@@ -2,6 +2,7 @@
 // --notes its notes too), one line each ("kit/path:line: kind: detail") or as CSV, with a
 // summary on stderr. Exits 0 when nothing was found, 1 when something was, 2 on a usage or
 // I/O error or a folder holding no kit folder.
+#include "buildconfig.h"
 #include "check/csvfield.h"
 #include "kitconfig/datafoldercheck.h"
 

@@ -1,6 +1,7 @@
 // vestora-check as a person or a script runs it: the real executable on a small data
 // folder, its output lines, its CSV and its exit status. On Windows too, where it takes its
 // arguments and prints names as UTF-8.
+#include "buildconfig.h"
 #include "tests/support.h"
 
 #include <gtest/gtest.h>

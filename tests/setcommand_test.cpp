@@ -1,6 +1,7 @@
 // vestora-set as a person or a script runs it: the real executable on small data folders,
 // which kit files it writes and how, what it prints and its exit status. On Windows too,
 // where it takes its arguments as UTF-16.
+#include "buildconfig.h"
 #include "kitconfig/minimaledit.h"
 #include "tests/support.h"
 

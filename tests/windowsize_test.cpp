@@ -221,7 +221,7 @@ const ScreenCase kScreens[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(WindowSize, OnScreen, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& screen) { return std::string(screen.param.name); });
 
 // The window in this process: on a 1920 x 1080 screen at 100 % (tests/data/screen_1920x1080.json).
 class WindowSizeTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include "about/ui/dialog1.h"
 
+#include "buildconfig.h"
 #include "shell/alphaimage.h"
 #include "shell/ownedwindow.h"
 #include "shell/twips.h"
@@ -61,7 +62,8 @@ Dialog1::Dialog1(QWidget* parent) : QDialog(parent) {
                        twipsRect(120, 1470, 3735, 375));
     label3_ = addLabel(this, "Label3", QStringLiteral("Website: ") + configuredWebsiteHost(),
                        twipsRect(120, 2085, 2655, 375));
-    addLabel(this, "Label4", QStringLiteral("Version: 0.2"), twipsRect(120, 2700, 2295, 375));
+    addLabel(this, "Label4", QStringLiteral("Version: " VESTORA_VERSION),
+             twipsRect(120, 2700, 2295, 375));
     addLogo(this, "Quorin_AlphaImage1", QStringLiteral(":/images/about_logo1.png"),
             twipsRect(4440, 120, 1950, 1395));
     addLogo(this, "Quorin_AlphaImage2", QStringLiteral(":/images/about_logo2.png"),

@@ -1,6 +1,8 @@
 // Preloaded into the real program by the real-window test: name lookups of the update host
 // answer with 127.0.0.1 and the port in VESTORA_TEST_UPDATE_PORT, where the test's server
 // waits, so the program's own update check reaches it unchanged.
+#include "buildconfig.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>

@@ -1,5 +1,6 @@
 #include "update/ui/updatecheck.h"
 
+#include "buildconfig.h"
 #include "shell/eightbit.h"
 #include "update/fetchmodule.h"
 #include "update/fetchurltext.h"
