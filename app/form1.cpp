@@ -44,6 +44,7 @@
 #include <QUndoStack>
 
 #include <optional>
+#include <string_view>
 
 namespace vestora {
 namespace {
@@ -170,6 +171,9 @@ void Form1::createLines() {
         auto* line =
             new DesignLine(design.x1, design.y1, design.x2, design.y2, design.colour, client_);
         line->setObjectName(QString::fromLatin1(design.name));
+        if (std::string_view(design.name) == "Line3") {
+            hintDivider_ = line;
+        }
     }
 }
 
@@ -217,9 +221,11 @@ void Form1::createControls() {
     notice->setObjectName(QStringLiteral("Label2"));
     notice->setGeometry(twipsRect(6960, 9360, 3735, 375));
     notice->setAlignment(Qt::AlignCenter);
-    // Between the strip's two dividers.
+    // From the strip's first divider to the window's edge; the hint and its divider lie over
+    // its right part only while it has nothing to say.
     statusLine_ = new StatusLine(client_);
-    statusLine_->setGeometry(twipsRect(900, 9360, 6000, 375));
+    statusLine_->setGeometry(twipsRect(900, 9360, kClientWidth - 900, 375));
+    statusLine_->setHint({notice, hintDivider_});
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));

@@ -92,6 +92,7 @@ private:
     QScrollBar* scrollBar_ = nullptr;
     QTimer* timer1_ = nullptr;
     StatusLine* statusLine_ = nullptr;
+    QWidget* hintDivider_ = nullptr; // Line3, shown with the hint
     DataFolder* dataFolder_ = nullptr;
     UpdateCheck* updateCheck_ = nullptr;
     AboutCommand* aboutCommand_ = nullptr;
