@@ -192,6 +192,7 @@ TEST_F(DataFolderTest, ChoiceAcceptsOnlyGdbEndings) {
         SCOPED_TRACE(c.answer.toStdString());
         writeSettings(kInstalled);
         const auto form = start();
+        const qsizetype messagesBefore = errors_.messages().size();
         openGdb(*form, c.answer);
         EXPECT_EQ(treeShown(*form), c.accepted);
         if (c.accepted) {
@@ -200,11 +201,53 @@ TEST_F(DataFolderTest, ChoiceAcceptsOnlyGdbEndings) {
         } else {
             EXPECT_TRUE(test::sameBytes(kInstalled, readSettings()));
         }
+        // A refused folder is named with the rule; a cancel says nothing.
+        const QStringList said = errors_.messages().mid(messagesBefore);
+        if (c.accepted || c.answer.isEmpty()) {
+            EXPECT_TRUE(said.isEmpty());
+        } else {
+            ASSERT_EQ(said.size(), 1);
+            EXPECT_TRUE(said[0].startsWith(QDir::toNativeSeparators(c.answer) +
+                                           QStringLiteral(" was not opened: a data folder's "
+                                                          "name ends in GDB or gdb")))
+                << said[0].toStdString();
+        }
     }
-    EXPECT_TRUE(errors_.messages().isEmpty());
     EXPECT_EQ(browserTitle_, QStringLiteral("Open GDB"));
     EXPECT_TRUE(QDir::isAbsolutePath(browserStart_));
     EXPECT_TRUE(browserStart_.endsWith(QStringLiteral("/GDB")));
+}
+
+// A kit or team folder chosen by mistake, or the folder above the data folder: the message
+// names the data folder meant.
+TEST_F(DataFolderTest, RefusedChoiceNamesTheDataFolderNearIt) {
+    const QString data = makeFolder(QStringLiteral("Games/Data/GDB"));
+    const QString kit = makeFolder(QStringLiteral("Games/Data/GDB/uni/Team A/ga"));
+    struct Case {
+        const char* name;
+        QString answer;
+        QString meant;
+    };
+    const Case cases[] = {
+        {"KitFolder", kit, data},
+        {"FolderAbove", path(QStringLiteral("Games/Data")), data},
+        {"NoneNear", makeFolder(QStringLiteral("Elsewhere/kits")), QString()},
+    };
+    writeSettings(kInstalled);
+    const auto form = start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors_.clear();
+        openGdb(*form, c.answer);
+        ASSERT_EQ(errors_.messages().size(), 1);
+        const QString& message = errors_.messages().front();
+        const QString suggestion =
+            QStringLiteral(" Did you mean %1?").arg(QDir::toNativeSeparators(c.meant));
+        EXPECT_EQ(message.endsWith(suggestion), !c.meant.isEmpty()) << message.toStdString();
+        EXPECT_EQ(message.contains(QStringLiteral("Did you mean")), !c.meant.isEmpty());
+        EXPECT_FALSE(treeShown(*form));
+    }
+    EXPECT_TRUE(test::sameBytes(kInstalled, readSettings()));
 }
 
 TEST_F(DataFolderTest, ChoiceReplacesEveryOccurrenceAndKeepsOtherLines) {
