@@ -19,6 +19,7 @@
 #include "preview/ui/kitpicturearea.h"
 #include "preview/ui/picturestrip.h"
 #include "settings/ui/datafolder.h"
+#include "settings/ui/firstrunhint.h"
 #include "settings/ui/folderfilter.h"
 #include "settings/ui/foldertree.h"
 #include "settings/ui/unshownfolders.h"
@@ -186,6 +187,7 @@ void Form1::createControls() {
     folderFilter_ = new FolderFilter(*folderTree_, client_);
     folderFilter_->setObjectName(QStringLiteral("TreeFilter"));
     folderFilter_->setGeometry(twipsRect(0, 0, 3975, 390));
+    firstRun_ = new FirstRunHint(*folderTree_, client_);
 
     pictureArea_ = new KitPictureArea(QStringLiteral(":/images/placeholder.png"), client_);
     pictureArea_->setObjectName(QStringLiteral("Quorin_AlphaImage1"));
@@ -280,12 +282,14 @@ void Form1::connectFeatures() {
         timer1_->stop();
         dataFolder_->restore();
         session_->restoreTree();
+        firstRun_->follow();
     });
     connect(openAction_, &QAction::triggered, dataFolder_, [this] {
         if (mayLeaveKit()) {
             dataFolder_->choose();
         }
     });
+    connect(firstRun_, &FirstRunHint::openRequested, openAction_, &QAction::trigger);
     connect(checkAction_, &QAction::triggered, new CheckCommand(*folderTree_, this),
             &CheckCommand::run);
     connect(new UnshownFolders(*folderTree_), &UnshownFolders::found, statusLine_,

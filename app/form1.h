@@ -16,6 +16,7 @@ namespace vestora {
 class AboutCommand;
 class StatusLine;
 class DataFolder;
+class FirstRunHint;
 class FieldPanel;
 class FolderFilter;
 class FolderTree;
@@ -93,6 +94,7 @@ private:
     QTimer* timer1_ = nullptr;
     StatusLine* statusLine_ = nullptr;
     QWidget* hintDivider_ = nullptr; // Line3, shown with the hint
+    FirstRunHint* firstRun_ = nullptr;
     DataFolder* dataFolder_ = nullptr;
     UpdateCheck* updateCheck_ = nullptr;
     AboutCommand* aboutCommand_ = nullptr;
