@@ -15,6 +15,6 @@ namespace vestora {
 // when the desktop took it and then said it could not open it. why is a short reason, such
 // as xdg-open's own message.
 bool openWithDesktop(const QUrl& url, QString& why,
-                     std::function<void(const QString& why)> failedLater);
+                     const std::function<void(const QString& why)>& failedLater);
 
 } // namespace vestora

@@ -9,7 +9,7 @@
 namespace vestora {
 
 bool openWithDesktop(const QUrl& url, QString& why,
-                     std::function<void(const QString& why)> failedLater) {
+                     const std::function<void(const QString& why)>& failedLater) {
     const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (launcher.isEmpty()) {
         if (QDesktopServices::openUrl(url)) {

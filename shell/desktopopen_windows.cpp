@@ -6,7 +6,7 @@
 
 namespace vestora {
 
-bool openWithDesktop(const QUrl& url, QString& why, std::function<void(const QString&)>) {
+bool openWithDesktop(const QUrl& url, QString& why, const std::function<void(const QString&)>&) {
     if (QDesktopServices::openUrl(url)) {
         return true;
     }

@@ -98,11 +98,15 @@ QFont twoLineFont(const QFont& font, int height) {
 
 } // namespace
 
-FittedStatus fitStatusText(const QString& message, const QFont& font, int width, int height) {
+FittedStatus fitStatusText(const QString& text, const QFont& font, int width, int height) {
     FittedStatus fitted{.lines = {}, .font = font, .shortened = false};
-    if (message.isEmpty()) {
+    if (text.isEmpty()) {
         return fitted;
     }
+    // A reason quoted from the system may hold line ends; the lines here are the fitting's.
+    QString message = text;
+    message.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    message.remove(QLatin1Char('\r'));
     const QFontMetrics metrics(font);
     if (metrics.horizontalAdvance(message) <= width) {
         fitted.lines = QStringList{message};

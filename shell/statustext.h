@@ -15,13 +15,14 @@ struct FittedStatus {
     bool shortened = false;
 };
 
-// Fits message into width × height pixels. In order: the whole message on one line in
+// Fits text into width × height pixels. In order: the whole message on one line in
 // font; the first clause whole and as many of the later words as fit, ending in "…", on one
 // line; the whole message wrapped at words onto two lines in the largest smaller font whose
 // two lines fit the height; the same with the second line shortened at a word, ending in
 // "…". Words are never cut, except a single word wider than a line, which is broken after a
-// folder separator where it has one. An empty message gives no line.
-[[nodiscard]] FittedStatus fitStatusText(const QString& message, const QFont& font, int width,
+// folder separator where it has one. Line ends in text count as blanks. An empty text gives
+// no line.
+[[nodiscard]] FittedStatus fitStatusText(const QString& text, const QFont& font, int width,
                                          int height);
 
 } // namespace vestora
