@@ -21,6 +21,7 @@
 #include "preview/ui/kitpicturearea.h"
 #include "preview/ui/picturestrip.h"
 #include "settings/ui/datafolder.h"
+#include "settings/ui/firstrunhint.h"
 #include "settings/ui/folderfilter.h"
 #include "settings/ui/foldertree.h"
 #include "settings/ui/unshownfolders.h"
@@ -46,6 +47,7 @@
 #include <QUndoStack>
 
 #include <optional>
+#include <string_view>
 
 namespace vestora {
 namespace {
@@ -187,6 +189,9 @@ void Form1::createLines() {
         auto* line =
             new DesignLine(design.x1, design.y1, design.x2, design.y2, design.colour, client_);
         line->setObjectName(QString::fromLatin1(design.name));
+        if (std::string_view(design.name) == "Line3") {
+            hintDivider_ = line;
+        }
     }
 }
 
@@ -199,6 +204,7 @@ void Form1::createControls() {
     folderFilter_ = new FolderFilter(*folderTree_, client_);
     folderFilter_->setObjectName(QStringLiteral("TreeFilter"));
     folderFilter_->setGeometry(twipsRect(0, 0, 3975, 390));
+    firstRun_ = new FirstRunHint(*folderTree_, client_);
 
     pictureArea_ = new KitPictureArea(QStringLiteral(":/images/placeholder.png"), client_);
     pictureArea_->setObjectName(QStringLiteral("Quorin_AlphaImage1"));
@@ -234,9 +240,11 @@ void Form1::createControls() {
     notice->setObjectName(QStringLiteral("Label2"));
     notice->setGeometry(twipsRect(6960, 9360, 3735, 375));
     notice->setAlignment(Qt::AlignCenter);
-    // Between the strip's two dividers.
+    // From the strip's first divider to the window's edge; the hint and its divider lie over
+    // its right part only while it has nothing to say.
     statusLine_ = new StatusLine(client_);
-    statusLine_->setGeometry(twipsRect(900, 9360, 6000, 375));
+    statusLine_->setGeometry(twipsRect(900, 9360, kClientWidth - 900, 375));
+    statusLine_->setHint({notice, hintDivider_});
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -291,12 +299,14 @@ void Form1::connectFeatures() {
         timer1_->stop();
         dataFolder_->restore();
         session_->restoreTree();
+        firstRun_->follow();
     });
     connect(openAction_, &QAction::triggered, dataFolder_, [this] {
         if (mayLeaveKit()) {
             dataFolder_->choose();
         }
     });
+    connect(firstRun_, &FirstRunHint::openRequested, openAction_, &QAction::trigger);
     connect(checkAction_, &QAction::triggered, new CheckCommand(*folderTree_, this),
             &CheckCommand::run);
     connect(new UnshownFolders(*folderTree_), &UnshownFolders::found, statusLine_,

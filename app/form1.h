@@ -17,6 +17,7 @@ namespace vestora {
 class AboutCommand;
 class StatusLine;
 class DataFolder;
+class FirstRunHint;
 class FieldPanel;
 class FolderFilter;
 class FolderTree;
@@ -101,6 +102,8 @@ private:
     QScrollBar* scrollBar_ = nullptr;
     QTimer* timer1_ = nullptr;
     StatusLine* statusLine_ = nullptr;
+    QWidget* hintDivider_ = nullptr; // Line3, shown with the hint
+    FirstRunHint* firstRun_ = nullptr;
     DataFolder* dataFolder_ = nullptr;
     UpdateCheck* updateCheck_ = nullptr;
     AboutCommand* aboutCommand_ = nullptr;

@@ -151,9 +151,46 @@ std::string fieldNote(const KitField& field, const FieldReport& report) {
 }
 
 std::string loadSummary(const LoadReport& report) {
-    std::string summary = std::to_string(report.readCount()) + " of " +
-                          std::to_string(kKitFieldCount) + " settings read";
-    if (report.keptCount() > 0) {
+    // Why each field not read whole was not, in the words of its note.
+    enum Reason : std::size_t { BeyondList, Missing, Misshapen, NoValue, InPart, kReasons };
+    std::array<std::size_t, kReasons> counts{};
+    std::size_t whole = 0;
+    for (std::size_t i = 0; i < kKitFieldCount; ++i) {
+        const FieldReport& field = report.fields[i];
+        if (field.outcome == FieldOutcome::ReadWhole) {
+            ++whole;
+        } else if (field.line == 0 && field.misshapenLine == 0) {
+            ++counts[Missing];
+        } else if (field.line == 0 || !field.wellFormed) {
+            ++counts[Misshapen];
+        } else if (!kKitFields[i].isList()) {
+            ++counts[InPart];
+        } else {
+            ++counts[field.fileValue.value_or("").empty() ? NoValue : BeyondList];
+        }
+    }
+    std::string summary =
+        std::to_string(whole) + " of " + std::to_string(kKitFieldCount) + " settings read whole";
+    bool firstReason = true;
+    const auto said = [&](Reason reason, std::string_view one, std::string_view many) {
+        const std::size_t count = counts[reason];
+        if (count == 0) {
+            return;
+        }
+        summary += firstReason ? "; " : ", ";
+        firstReason = false;
+        summary += std::to_string(count) + ' ';
+        summary += count == 1 ? one : many;
+    };
+    said(BeyondList, "beyond its list", "beyond their lists");
+    // Where only the missing keep the previous kit's values, one clause says both.
+    const bool onlyMissingKept = report.keptCount() == counts[Missing];
+    const std::string_view missing = onlyMissingKept ? "missing (kept from before)" : "missing";
+    said(Missing, missing, missing);
+    said(Misshapen, "not written as key = value", "not written as key = value");
+    said(NoValue, "without a value", "without a value");
+    said(InPart, "read in part", "read in part");
+    if (report.keptCount() > 0 && !onlyMissingKept) {
         summary += "; " + std::to_string(report.keptCount()) + " kept from before";
     }
     return summary;

@@ -72,7 +72,10 @@ inline constexpr std::string_view kKeptNote = ": value kept from the previous ki
 [[nodiscard]] std::string misshapenLineNote(const KitField& field, std::size_t line,
                                             std::string_view lineText, std::string_view value);
 
-// "22 of 25 settings read; 3 kept from before", or "25 of 25 settings read".
+// How many fields were read whole and why the others were not, then how many keep the
+// previous kit's values: "25 of 25 settings read whole", "24 of 25 settings read whole; 1
+// beyond its list", "21 of 25 settings read whole; 2 beyond their lists, 1 missing, 1 not
+// written as key = value; 2 kept from before".
 [[nodiscard]] std::string loadSummary(const LoadReport& report);
 
 } // namespace vestora

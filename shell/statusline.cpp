@@ -1,6 +1,6 @@
 #include "shell/statusline.h"
 
-#include <QFontMetrics>
+#include "shell/statustext.h"
 
 namespace vestora {
 
@@ -13,9 +13,21 @@ StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {
 
 void StatusLine::showMessage(const QString& text) {
     message_ = text;
-    setToolTip(text);
     setAccessibleDescription(text);
+    for (const QPointer<QWidget>& widget : hint_) {
+        if (widget) {
+            widget->setVisible(text.isEmpty());
+        }
+    }
     updateShownText();
+}
+
+void StatusLine::setHint(const QList<QWidget*>& widgets) {
+    hint_.clear();
+    for (QWidget* widget : widgets) {
+        hint_.push_back(widget);
+        widget->setVisible(message_.isEmpty());
+    }
 }
 
 void StatusLine::resizeEvent(QResizeEvent* event) {
@@ -23,8 +35,18 @@ void StatusLine::resizeEvent(QResizeEvent* event) {
     updateShownText();
 }
 
+QFont StatusLine::baseFont() const {
+    return parentWidget() ? parentWidget()->font() : QLabel::font();
+}
+
 void StatusLine::updateShownText() {
-    setText(fontMetrics().elidedText(message_, Qt::ElideMiddle, contentsRect().width()));
+    const QRect room = contentsRect();
+    const FittedStatus fitted = fitStatusText(message_, baseFont(), room.width(), room.height());
+    if (font() != fitted.font) {
+        setFont(fitted.font);
+    }
+    setText(fitted.lines.join(QLatin1Char('\n')));
+    setToolTip(fitted.shortened ? message_ : QString());
 }
 
 } // namespace vestora

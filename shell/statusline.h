@@ -1,9 +1,11 @@
-// The middle part of the status strip: what the editor did last, said in one line. Features
-// that tell the user something without a message box (what a load read, where a save went,
-// why the tree is hidden) say it here.
+// The middle part of the status strip: what the editor did last. Features that tell the user
+// something without a message box (what a load read, where a save went, why the tree is
+// hidden) say it here.
 #pragma once
 
 #include <QLabel>
+#include <QList>
+#include <QPointer>
 
 namespace vestora {
 
@@ -12,18 +14,26 @@ class StatusLine : public QLabel {
 public:
     explicit StatusLine(QWidget* parent = nullptr);
 
-    // Shows text; a text too long for the strip is cut with an ellipsis and shown whole as the
-    // tooltip and to screen readers.
+    // Shows text as fitStatusText fits it into the line's room: whole where it fits, else
+    // its first clause whole and the rest shortened at a word, or wrapped onto two lines in
+    // a smaller font. A shortened text is whole in the tooltip; screen readers always get
+    // it whole.
     void showMessage(const QString& text);
     [[nodiscard]] const QString& message() const { return message_; }
+
+    // widgets (a fixed hint and its divider, lying over the line's right part) are shown
+    // only while the line has nothing to say, so that a message gets the whole strip.
+    void setHint(const QList<QWidget*>& widgets);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void updateShownText();
+    [[nodiscard]] QFont baseFont() const;
 
     QString message_;
+    QList<QPointer<QWidget>> hint_;
 };
 
 } // namespace vestora

@@ -1,29 +1,52 @@
 #include "shell/urlopener.h"
 
+#include "shell/desktopopen.h"
 #include "shell/errorreporter.h"
 
-#include <QDesktopServices>
+#include <QPointer>
+#include <QWidget>
 
 namespace vestora {
 namespace {
 
-UrlOpener& currentOpener() {
-    static UrlOpener opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+// Empty while the desktop opens addresses; a test's opener otherwise.
+UrlOpener& replacedOpener() {
+    static UrlOpener opener;
     return opener;
+}
+
+QString notOpened(const QUrl& url, const QString& why) {
+    if (url.scheme() == QStringLiteral("mailto")) {
+        return QStringLiteral("Could not write to %1: no mail program opened the address "
+                              "(%2). Write to %1 from the mail program or web mail you use.")
+            .arg(url.path(), why);
+    }
+    return QStringLiteral("Could not open %1: %2.").arg(url.toDisplayString(), why);
 }
 
 } // namespace
 
 void openUrl(QWidget* parent, const QUrl& url) {
-    if (!currentOpener()(url)) {
-        reportError(parent, QStringLiteral("Could not open %1: no program on this system opens "
-                                           "such an address.")
-                                .arg(url.toDisplayString()));
+    if (const UrlOpener& opener = replacedOpener()) {
+        if (!opener(url)) {
+            reportError(parent,
+                        notOpened(url, QStringLiteral("no program on this system opens such "
+                                                      "an address")));
+        }
+        return;
+    }
+    QString why;
+    const bool handedOver =
+        openWithDesktop(url, why, [parent = QPointer<QWidget>(parent), url](const QString& later) {
+            reportError(parent, notOpened(url, later));
+        });
+    if (!handedOver) {
+        reportError(parent, notOpened(url, why));
     }
 }
 
 UrlOpener replaceUrlOpener(UrlOpener opener) {
-    return std::exchange(currentOpener(), std::move(opener));
+    return std::exchange(replacedOpener(), std::move(opener));
 }
 
 } // namespace vestora

@@ -7,6 +7,7 @@
 #include "tests/qtsupport.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +90,57 @@ TEST_F(AboutWindowTest, AnAddressThatCannotBeOpenedIsReported) {
         << messages[0].toStdString();
     EXPECT_TRUE(about.window()->isVisible());
 }
+
+#ifndef _WIN32
+// The desktop's xdg-open takes the address and fails afterwards, as it does with no mail
+// program set up: the failure is said, with the address and xdg-open's reason; an
+// xdg-open that opens it says nothing.
+TEST_F(AboutWindowTest, AnAddressTheDesktopFailsToOpenIsReported) {
+    const QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit() + ':' + path);
+    const UrlOpener replaced = replaceUrlOpener({});
+    const test::CapturedErrors errors;
+    struct Case {
+        const char* name;
+        const char* script;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"NoMailProgram", "echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3",
+         true},
+        {"Opened", "exit 0", false},
+    };
+    about.run();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString ran = bin.filePath(QStringLiteral("ran"));
+        QFile::remove(ran);
+        QFile script(bin.filePath(QStringLiteral("xdg-open")));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write(QByteArray("#!/bin/sh\ntouch '") + ran.toLocal8Bit() + "'\n" + c.script +
+                     "\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QTest::mouseClick(label("Label2"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ran), 10000);
+        if (c.reported) {
+            QTRY_COMPARE_WITH_TIMEOUT(errors.messages().size(), 1, 10000);
+            const QString& message = errors.messages().front();
+            EXPECT_TRUE(message.contains(configuredContactAddress())) << message.toStdString();
+            EXPECT_TRUE(message.contains(QStringLiteral("no method available")))
+                << message.toStdString();
+        } else {
+            QTest::qWait(300);
+            EXPECT_EQ(errors.messages().size(), 1);
+        }
+    }
+    replaceUrlOpener(replaced);
+    qputenv("PATH", path);
+    EXPECT_TRUE(opened.empty());
+}
+#endif
 
 TEST(AboutMenuCommand, OpensOneAboutWindowFromTheMainWindow) {
     QTemporaryDir base;

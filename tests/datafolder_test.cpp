@@ -1,6 +1,7 @@
 #include "settings/ui/datafolder.h"
 
 #include "app/form1.h"
+#include "settings/ui/firstrunhint.h"
 #include "settings/ui/foldertree.h"
 #include "shell/eightbit.h"
 #include "shell/statusline.h"
@@ -10,8 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -174,6 +178,79 @@ TEST_F(DataFolderTest, OpenGdbStartsInTheDataFolder) {
     EXPECT_EQ(browserStart_, recorded);
 }
 
+// The first start: the tree's place says what a data folder is and offers to open one; the
+// button does File > Open GDB, and the text goes once a data folder is shown. A cancel leaves
+// it, and so does a refused folder.
+TEST_F(DataFolderTest, FirstStartShowsTheWayToADataFolder) {
+    const QString chosen = makeFolder(QStringLiteral("Games/Data/GDB"));
+    writeSettings(kInstalled);
+    const auto form = start();
+    form->show();
+    auto* hint = form->findChild<FirstRunHint*>(QStringLiteral("FirstRun"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->geometry(), form->folderTree().geometry());
+    auto* text = hint->findChild<QLabel*>(QStringLiteral("FirstRunText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->text().contains(QStringLiteral("ends in GDB"))) << text->text().toStdString();
+    QPushButton& open = hint->openButton();
+    EXPECT_EQ(open.text(), QStringLiteral("Open your GDB folder…"));
+
+    QStringList answers = {QString(), path(QStringLiteral("Games")), chosen};
+    form->findChild<DataFolder*>()->setFolderBrowser(
+        [&answers](QWidget*, const QString& title, const QString&) {
+            EXPECT_EQ(title, QStringLiteral("Open GDB"));
+            return answers.takeFirst();
+        });
+    QTest::mouseClick(&open, Qt::LeftButton);
+    EXPECT_TRUE(hint->isVisible()); // cancelled
+    QTest::mouseClick(&open, Qt::LeftButton);
+    EXPECT_TRUE(hint->isVisible()); // refused, with a message
+    EXPECT_EQ(errors_.messages().size(), 1);
+    QTest::mouseClick(&open, Qt::LeftButton);
+    EXPECT_TRUE(answers.isEmpty());
+    EXPECT_TRUE(treeShown(*form));
+    EXPECT_FALSE(hint->isVisible());
+    EXPECT_EQ(form->folderTree().rootFolder(), chosen);
+}
+
+// A start that shows the recorded data folder never shows the hint; the hint lies where the
+// tree lies, wherever the window puts it.
+TEST_F(DataFolderTest, HintStaysAwayWhileATreeIsShownAndFollowsItsPlace) {
+    const QString recorded = makeFolder(QStringLiteral("Data/GDB"));
+    writeSettings("\r\n" + entryLine(recorded) + "\r\n");
+    const auto form = start();
+    form->show();
+    auto* hint = form->findChild<FirstRunHint*>(QStringLiteral("FirstRun"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(treeShown(*form));
+    EXPECT_FALSE(hint->isVisible());
+
+    form->folderTree().setGeometry(10, 40, 300, 500);
+    form->folderTree().hide();
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->geometry(), QRect(10, 40, 300, 500));
+}
+
+// A window that grows places its hidden tree anew; the hint goes where the tree went.
+TEST(FirstRunHint, FollowsAHiddenTreeWhenTheWindowIsResized) {
+    QWidget window;
+    window.resize(400, 300);
+    auto* tree = new QWidget(&window);
+    tree->setGeometry(0, 20, 100, 280);
+    tree->hide();
+    FirstRunHint hint(*tree, &window);
+    window.show();
+    hint.follow();
+    EXPECT_TRUE(hint.isVisible());
+    EXPECT_EQ(hint.geometry(), QRect(0, 20, 100, 280));
+    tree->setGeometry(0, 20, 150, 480);
+    window.resize(600, 500);
+    QTRY_COMPARE(hint.geometry(), QRect(0, 20, 150, 480));
+    tree->show();
+    EXPECT_FALSE(hint.isVisible());
+}
+
 TEST_F(DataFolderTest, ChoiceAcceptsOnlyGdbEndings) {
     struct Case {
         QString answer;
@@ -192,6 +269,7 @@ TEST_F(DataFolderTest, ChoiceAcceptsOnlyGdbEndings) {
         SCOPED_TRACE(c.answer.toStdString());
         writeSettings(kInstalled);
         const auto form = start();
+        const qsizetype messagesBefore = errors_.messages().size();
         openGdb(*form, c.answer);
         EXPECT_EQ(treeShown(*form), c.accepted);
         if (c.accepted) {
@@ -200,11 +278,53 @@ TEST_F(DataFolderTest, ChoiceAcceptsOnlyGdbEndings) {
         } else {
             EXPECT_TRUE(test::sameBytes(kInstalled, readSettings()));
         }
+        // A refused folder is named with the rule; a cancel says nothing.
+        const QStringList said = errors_.messages().mid(messagesBefore);
+        if (c.accepted || c.answer.isEmpty()) {
+            EXPECT_TRUE(said.isEmpty());
+        } else {
+            ASSERT_EQ(said.size(), 1);
+            EXPECT_TRUE(said[0].startsWith(QDir::toNativeSeparators(c.answer) +
+                                           QStringLiteral(" was not opened: a data folder's "
+                                                          "name ends in GDB or gdb")))
+                << said[0].toStdString();
+        }
     }
-    EXPECT_TRUE(errors_.messages().isEmpty());
     EXPECT_EQ(browserTitle_, QStringLiteral("Open GDB"));
     EXPECT_TRUE(QDir::isAbsolutePath(browserStart_));
     EXPECT_TRUE(browserStart_.endsWith(QStringLiteral("/GDB")));
+}
+
+// A kit or team folder chosen by mistake, or the folder above the data folder: the message
+// names the data folder meant.
+TEST_F(DataFolderTest, RefusedChoiceNamesTheDataFolderNearIt) {
+    const QString data = makeFolder(QStringLiteral("Games/Data/GDB"));
+    const QString kit = makeFolder(QStringLiteral("Games/Data/GDB/uni/Team A/ga"));
+    struct Case {
+        const char* name;
+        QString answer;
+        QString meant;
+    };
+    const Case cases[] = {
+        {"KitFolder", kit, data},
+        {"FolderAbove", path(QStringLiteral("Games/Data")), data},
+        {"NoneNear", makeFolder(QStringLiteral("Elsewhere/kits")), QString()},
+    };
+    writeSettings(kInstalled);
+    const auto form = start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors_.clear();
+        openGdb(*form, c.answer);
+        ASSERT_EQ(errors_.messages().size(), 1);
+        const QString& message = errors_.messages().front();
+        const QString suggestion =
+            QStringLiteral(" Did you mean %1?").arg(QDir::toNativeSeparators(c.meant));
+        EXPECT_EQ(message.endsWith(suggestion), !c.meant.isEmpty()) << message.toStdString();
+        EXPECT_EQ(message.contains(QStringLiteral("Did you mean")), !c.meant.isEmpty());
+        EXPECT_FALSE(treeShown(*form));
+    }
+    EXPECT_TRUE(test::sameBytes(kInstalled, readSettings()));
 }
 
 TEST_F(DataFolderTest, ChoiceReplacesEveryOccurrenceAndKeepsOtherLines) {

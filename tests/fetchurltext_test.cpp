@@ -100,6 +100,33 @@ TEST(FetchUrlText, IsEmptyWhenNothingCanBeFetched) {
     std::filesystem::remove(local);
 }
 
+// What the update window says when the check fails: a reason where nothing came, none where
+// the server answered, a body cut at the cap included.
+TEST(FetchUrlText, SaysWhyNothingCouldBeFetched) {
+    HttpTestServer server(HttpTestServer::answering("0123456789"));
+    struct Case {
+        const char* what;
+        std::string url;
+        FetchLimits limits;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"closed port",
+         "http://127.0.0.1:" + std::to_string(test::closedPort()) + "/Apps/Vestora.txt",
+         {},
+         true},
+        {"not a url", "not a url", {}, true},
+        {"answered", server.url("/Apps/Vestora.txt"), {}, false},
+        {"cut at the cap", server.url("/Apps/Vestora.txt"), {.maxBodyBytes = 4}, false},
+    };
+    for (const Case& c : cases) {
+        std::string failure = "left over";
+        (void)FetchUrlText(c.url, c.limits, &failure);
+        EXPECT_EQ(!failure.empty(), c.fails) << c.what << ": " << failure;
+        EXPECT_NE(failure, "left over") << c.what;
+    }
+}
+
 TEST(FetchUrlText, IgnoresProxySettings) {
     HttpTestServer proxy(HttpTestServer::answering("from the proxy"));
     HttpTestServer server(HttpTestServer::answering("0.3"));

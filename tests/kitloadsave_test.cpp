@@ -385,7 +385,8 @@ TEST_F(LoadedKitWindow, AFolderLeftSelectedByTheTreeLoadsWhenClicked) {
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, row.center());
     waitForLoad();
     EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("12"));
-    EXPECT_EQ(status(), QStringLiteral("kit2: 2 of 25 settings read; 23 kept from before"));
+    EXPECT_EQ(status(),
+              QStringLiteral("kit2: 2 of 25 settings read whole; 23 missing (kept from before)"));
 }
 
 TEST_F(LoadedKitWindow, ClicksAndKeysInTheTreeLoad) {
@@ -428,7 +429,8 @@ TEST_F(LoadedKitWindow, StatusLineSaysWhatIsLoadedChangedAndSaved) {
     EXPECT_EQ(status(), QStringLiteral("kit1: changed, not saved yet"));
     QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("11"));
-    EXPECT_EQ(status(), QStringLiteral("kit1: 2 of 25 settings read; 23 kept from before"));
+    EXPECT_EQ(status(),
+              QStringLiteral("kit1: 2 of 25 settings read whole; 23 missing (kept from before)"));
     list("ComboBox8")->setCurrentIndex(12);
     EXPECT_EQ(status(), QStringLiteral("kit1: changed, not saved yet"));
 
@@ -459,15 +461,18 @@ TEST_F(LoadedKitWindow, StatusLineSaysWhatIsLoadedChangedAndSaved) {
 // value of the kit loaded before lands in this one. The marks change no value and no byte.
 TEST_F(KitWindow, FieldsNotReadWholeAreMarkedAndSavedAsTheFileHasThem) {
     select(makeKit(QStringLiteral("whole"), kKitFile));
-    EXPECT_EQ(status(), QStringLiteral("whole: 25 of 25 settings read"));
+    EXPECT_EQ(status(), QStringLiteral("whole: 25 of 25 settings read whole"));
     const QByteArray faults =
         fileBytes(QStringLiteral(VESTORA_SOURCE_DIR "/tests/data/missing_key_out_of_range_"
                                                     "malformed.txt"));
     const QString kit = makeKit(QStringLiteral("uni/Team A/faults"), faults);
     select(kit);
 
-    const QString faultsStatus = QDir::toNativeSeparators(QStringLiteral("uni/Team A/faults")) +
-                                 QStringLiteral(": 23 of 25 settings read; 2 kept from before");
+    const QString faultsStatus =
+        QDir::toNativeSeparators(QStringLiteral("uni/Team A/faults")) +
+        QStringLiteral(": 21 of 25 settings read whole; 2 beyond their lists, 1 "
+                       "missing, 1 not written as key = value; 2 "
+                       "kept from before");
     EXPECT_EQ(status(), faultsStatus);
     const QString keepsLine =
         QStringLiteral("; a save keeps the file's line as it is unless you change the value");

@@ -145,8 +145,8 @@ TEST_F(KitOnDisk, TwinOfTheKitFileIsNamedByTheLoad) {
     const QString twin = makeKit(QStringLiteral("twin"), kKitFile);
     writeBytes(twin + QStringLiteral("/CONFIG.TXT"), "collar = 2\r\n");
     select(twin);
-    EXPECT_EQ(status(), QStringLiteral("twin: 25 of 25 settings read; beside it is CONFIG.TXT, "
-                                       "which Windows and the game may read instead"));
+    EXPECT_EQ(status(), QStringLiteral("twin: beside it is CONFIG.TXT, which Windows and the game "
+                                       "may read instead; 25 of 25 settings read whole"));
 }
 
 // Folders unpacked from an archive of another code page have names that are not UTF-8; the

@@ -89,7 +89,8 @@ TEST(LoadReport, MissingKeyOutOfRangeValuesAndMalformedLine) {
     const std::string file = fixture("missing_key_out_of_range_malformed.txt");
     ASSERT_FALSE(file.empty());
     const LoadReport report = loadReport(file);
-    EXPECT_EQ(loadSummary(report), "23 of 25 settings read; 2 kept from before");
+    EXPECT_EQ(loadSummary(report), "21 of 25 settings read whole; 2 beyond their lists, 1 "
+                                   "missing, 1 not written as key = value; 2 kept from before");
     for (std::size_t i = 0; i < kKitFieldCount; ++i) {
         const std::string_view key = kKitFields[i].key;
         const FieldOutcome expected = key == "name.y" || key == "tight" ? FieldOutcome::NotFound
@@ -105,13 +106,65 @@ TEST(LoadReport, MissingKeyOutOfRangeValuesAndMalformedLine) {
     EXPECT_EQ(report.fields[indexOf("tight")].misshapenLine, 12U);
 }
 
+struct SummaryCase {
+    const char* name;
+    std::string file;
+    std::string summary;
+};
+
+void PrintTo(const SummaryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The whole kit's fixture with line replaced by replacement ("" drops it).
+std::string wholeKitWith(const std::string& line, const std::string& replacement) {
+    std::string file = fixture("team_kit_read_whole.txt");
+    const std::size_t at = file.find(line);
+    if (at == std::string::npos) {
+        throw std::logic_error("no such line");
+    }
+    return file.replace(at, line.size(), replacement);
+}
+
+class SummaryCases : public ::testing::TestWithParam<SummaryCase> {};
+
+// The count says how many fields came whole from the file, and why the others did not: a
+// value beyond its list is no setting read.
+TEST_P(SummaryCases, CountsWhatWasReadWholeAndWhyTheRestWasNot) {
+    EXPECT_EQ(loadSummary(loadReport(GetParam().file)), GetParam().summary);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoadReport, SummaryCases,
+    ::testing::Values(
+        SummaryCase{"AllWhole", fixture("team_kit_read_whole.txt"), "25 of 25 settings read whole"},
+        SummaryCase{"OneMissing", wholeKitWith("collar = 12\r\n", ""),
+                    "24 of 25 settings read whole; 1 missing (kept from before)"},
+        SummaryCase{"Malformed", fixture("team_kit_name_size_malformed.txt"),
+                    "24 of 25 settings read whole; 1 not written as key = value; 1 kept from "
+                    "before"},
+        SummaryCase{"BeyondTheList", fixture("team_kit_name_size_beyond_list.txt"),
+                    "24 of 25 settings read whole; 1 beyond its list"},
+        SummaryCase{"BeyondTheListAndKept", wholeKitWith("tight = 1", "tight = 5"),
+                    "24 of 25 settings read whole; 1 beyond its list; 1 kept from before"},
+        SummaryCase{"NoValue", wholeKitWith("collar = 12", "collar = "),
+                    "24 of 25 settings read whole; 1 without a value; 1 kept from before"},
+        SummaryCase{"ColourCut", wholeKitWith("short.color = 123456", "short.color = 123456AB"),
+                    "24 of 25 settings read whole; 1 read in part"},
+        SummaryCase{"Mixed", fixture("missing_key_out_of_range_malformed.txt"),
+                    "21 of 25 settings read whole; 2 beyond their lists, 1 missing, 1 not "
+                    "written as key = value; 2 kept from before"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 TEST(LoadReport, FileWithoutFieldsReadsNothing) {
     for (const std::string file : {"", "\xef\xbb\xbf"}) {
         const LoadReport report = loadReport(file);
         EXPECT_EQ(report.readCount(), 0U);
-        EXPECT_EQ(loadSummary(report), "0 of 25 settings read; 25 kept from before");
+        EXPECT_EQ(loadSummary(report),
+                  "0 of 25 settings read whole; 25 missing (kept from before)");
     }
-    EXPECT_EQ(loadSummary(loadReport(fixture("bom_first_setting.txt"))), "25 of 25 settings read");
+    EXPECT_EQ(loadSummary(loadReport(fixture("bom_first_setting.txt"))),
+              "25 of 25 settings read whole");
     EXPECT_EQ(loadReport(fixture("bom_first_setting.txt")).fields[0].line, 1U);
 }
 

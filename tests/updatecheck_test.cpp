@@ -99,13 +99,51 @@ TEST_F(UpdateWindowTest, ShowsTheTextAsItArrivedAndLiterally) {
     }
 }
 
-TEST_F(UpdateWindowTest, UnreachableServerGivesThePrefixAlone) {
-    UpdateCheck check(
-        &mainWindow,
-        QStringLiteral("http://127.0.0.1:%1/Apps/Vestora.txt").arg(test::closedPort()));
+QLabel* failureLine(const UpdateCheck& check) {
+    return check.window()->findChild<QLabel*>(QStringLiteral("FetchFailure"));
+}
+
+// The designed line stays as it is; a line under it, inside the window, says which server
+// could not be reached and why. A check that reaches it takes that line away again.
+TEST_F(UpdateWindowTest, UnreachableServerIsNamedUnderTheDesignedLine) {
+    const int port = test::closedPort();
+    UpdateCheck check(&mainWindow,
+                      QStringLiteral("http://127.0.0.1:%1/Apps/Vestora.txt").arg(port));
     checkAndWait(check);
     EXPECT_EQ(caption(check), QStringLiteral("Lastet Version : "));
     EXPECT_TRUE(check.window()->isVisible());
+    QLabel* failure = failureLine(check);
+    ASSERT_NE(failure, nullptr);
+    EXPECT_TRUE(failure->isVisible());
+    const QString prefix = QStringLiteral("Could not reach 127.0.0.1:%1: ").arg(port);
+    EXPECT_TRUE(failure->text().startsWith(prefix)) << failure->text().toStdString();
+    EXPECT_GT(failure->text().size(), prefix.size());
+    const QLabel* designed = check.window()->findChild<QLabel*>(QStringLiteral("Label1"));
+    EXPECT_GE(failure->y(), designed->geometry().top() + designed->fontMetrics().height());
+    EXPECT_TRUE(check.window()->rect().contains(failure->geometry()));
+    EXPECT_GE(failure->height(), failure->heightForWidth(failure->width()));
+
+    HttpTestServer server(HttpTestServer::answering("0.4"));
+    check.setUpdateAddress(QString::fromStdString(server.url("/Apps/Vestora.txt")));
+    const QSize grown = check.window()->size();
+    checkAndWait(check);
+    EXPECT_EQ(caption(check), QStringLiteral("Lastet Version : 0.4"));
+    EXPECT_FALSE(failureLine(check)->isVisible());
+    EXPECT_LT(check.window()->height(), grown.height());
+}
+
+TEST_F(UpdateWindowTest, MissingFetchModuleIsSaid) {
+    const QTemporaryDir empty;
+    const QString previous =
+        replaceFetchModulePath(empty.filePath(QStringLiteral("no-such-module.so")));
+    UpdateCheck check(&mainWindow, QStringLiteral("http://127.0.0.1:1/Apps/Vestora.txt"));
+    checkAndWait(check);
+    replaceFetchModulePath(previous);
+    EXPECT_EQ(caption(check), QStringLiteral("Lastet Version : "));
+    EXPECT_TRUE(failureLine(check)->text().startsWith(
+        QStringLiteral("Could not reach 127.0.0.1:1: the update check's module could not be "
+                       "loaded")))
+        << failureLine(check)->text().toStdString();
 }
 
 TEST_F(UpdateWindowTest, EachCheckFetchesAnewIntoOneWindow) {

@@ -2,6 +2,7 @@
 #include "update/fetchurltext.h"
 
 #include <algorithm>
+#include <string>
 
 #if defined(_WIN32)
 #define VESTORA_MODULE_EXPORT __declspec(dllexport)
@@ -9,14 +10,23 @@
 #define VESTORA_MODULE_EXPORT __attribute__((visibility("default")))
 #endif
 
-extern "C" VESTORA_MODULE_EXPORT std::size_t vestoraFetchUrlText(const char* url, char* text,
-                                                                 std::size_t capacity) {
+extern "C" VESTORA_MODULE_EXPORT std::size_t
+vestoraFetchUrlTextOrFailure(const char* url, char* text, std::size_t capacity, char* failure,
+                             std::size_t failureCapacity) {
+    const auto tell = [failure, failureCapacity](const std::string& reason) {
+        const std::size_t copied = std::min(reason.size(), failureCapacity - 1);
+        std::copy_n(reason.data(), copied, failure);
+        failure[copied] = '\0';
+    };
     try {
-        const std::string body = vestora::FetchUrlText(url);
+        std::string reason;
+        const std::string body = vestora::FetchUrlText(url, {}, &reason);
         const std::size_t copied = std::min(body.size(), capacity);
         std::copy_n(body.data(), copied, text);
+        tell(reason);
         return copied;
     } catch (...) {
+        tell("out of memory");
         return 0;
     }
 }

@@ -9,8 +9,13 @@
 namespace vestora {
 
 // Fetches url (8-bit, NUL-terminated) as FetchUrlText does, with its bounds, and copies at
-// most capacity bytes of the text to text; returns the number copied. Never throws.
-using FetchModuleEntry = std::size_t (*)(const char* url, char* text, std::size_t capacity);
-inline constexpr char kFetchModuleEntry[] = "vestoraFetchUrlText";
+// most capacity bytes of the text to text; returns the number copied. Why the fetch failed
+// goes to failure as NUL-terminated text, cut to failureCapacity (at least 1) with its NUL;
+// "" when it did not. Never throws.
+using FetchModuleEntry = std::size_t (*)(const char* url, char* text, std::size_t capacity,
+                                         char* failure, std::size_t failureCapacity);
+// Named anew with each change of the entry's signature, so that a module of another build
+// is refused rather than called wrongly.
+inline constexpr char kFetchModuleEntry[] = "vestoraFetchUrlTextOrFailure";
 
 } // namespace vestora

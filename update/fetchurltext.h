@@ -18,9 +18,11 @@ struct FetchLimits {
 // proxy setting, redirects followed, http and https only) and returns the body's bytes as
 // they arrived, whatever the status, an error page included. Returns the bytes received
 // before a failure: empty text when nothing could be fetched, the first part when the
-// transfer broke off or ran out of time, the first maxBodyBytes of a longer body. Never
-// throws and shows nothing.
-[[nodiscard]] std::string FetchUrlText(const std::string& url,
-                                       const FetchLimits& limits = {}) noexcept;
+// transfer broke off or ran out of time, the first maxBodyBytes of a longer body. When
+// failure is given, it receives why the fetch failed, in a few words of the network
+// library's ("Couldn't connect to server"), or "" when the server's answer arrived (a body
+// cut at maxBodyBytes included). Never throws and shows nothing.
+[[nodiscard]] std::string FetchUrlText(const std::string& url, const FetchLimits& limits = {},
+                                       std::string* failure = nullptr) noexcept;
 
 } // namespace vestora

@@ -38,13 +38,22 @@ struct EasyDeleter {
 
 } // namespace
 
-std::string FetchUrlText(const std::string& url, const FetchLimits& limits) noexcept {
+std::string FetchUrlText(const std::string& url, const FetchLimits& limits,
+                         std::string* failure) noexcept {
+    const auto fail = [failure](const char* reason) {
+        if (failure) {
+            *failure = reason;
+        }
+    };
+    fail("");
     try {
         if (!libcurlReady()) {
+            fail("the network library could not be started");
             return {};
         }
         const std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
         if (!easy) {
+            fail("the network library could not be started");
             return {};
         }
         Received received{{}, limits.maxBodyBytes};
@@ -65,10 +74,16 @@ std::string FetchUrlText(const std::string& url, const FetchLimits& limits) noex
         curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &keepBytes);
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, &received);
-        // The result code is not needed: a failure leaves exactly the bytes received before it.
-        curl_easy_perform(handle);
+        // A failure leaves exactly the bytes received before it.
+        const CURLcode result = curl_easy_perform(handle);
+        // Stopping at the cap is the bound doing its work, not a failure.
+        const bool capped = result == CURLE_WRITE_ERROR && received.bytes.size() == received.cap;
+        if (result != CURLE_OK && !capped) {
+            fail(curl_easy_strerror(result));
+        }
         return std::move(received.bytes);
     } catch (...) {
+        fail("out of memory");
         return {};
     }
 }

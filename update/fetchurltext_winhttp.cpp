@@ -48,11 +48,40 @@ bool boundNextStep(HINTERNET request, std::chrono::steady_clock::time_point end,
     return WinHttpSetTimeouts(request, leftMs, connectMs, leftMs, leftMs) != FALSE;
 }
 
+// Why the last WinHTTP call failed, in words; the system's messages for WinHTTP's codes
+// live in winhttp.dll, which is not always asked for them.
+const char* lastFailure() {
+    switch (GetLastError()) {
+    case ERROR_WINHTTP_CANNOT_CONNECT:
+        return "could not connect to the server";
+    case ERROR_WINHTTP_TIMEOUT:
+        return "the server did not answer in time";
+    case ERROR_WINHTTP_NAME_NOT_RESOLVED:
+        return "the server's name could not be resolved";
+    case ERROR_WINHTTP_CONNECTION_ERROR:
+        return "the connection was broken off";
+    case ERROR_WINHTTP_SECURE_FAILURE:
+        return "the secure connection failed";
+    case ERROR_WINHTTP_INVALID_URL:
+    case ERROR_WINHTTP_UNRECOGNIZED_SCHEME:
+        return "the address is not one WinHTTP can fetch";
+    default:
+        return "WinHTTP could not fetch it";
+    }
+}
+
 } // namespace
 
-std::string FetchUrlText(const std::string& url, const FetchLimits& limits) noexcept {
+std::string FetchUrlText(const std::string& url, const FetchLimits& limits,
+                         std::string* failure) noexcept {
     const auto end = std::chrono::steady_clock::now() + limits.total;
     std::string received;
+    const auto fail = [failure](const char* reason) {
+        if (failure) {
+            *failure = reason;
+        }
+    };
+    fail("");
     try {
         const std::wstring address = wideText(url);
         URL_COMPONENTS parts{};
@@ -64,6 +93,7 @@ std::string FetchUrlText(const std::string& url, const FetchLimits& limits) noex
         if (address.empty() ||
             !WinHttpCrackUrl(address.c_str(), static_cast<DWORD>(address.size()), 0, &parts) ||
             (parts.nScheme != INTERNET_SCHEME_HTTP && parts.nScheme != INTERNET_SCHEME_HTTPS)) {
+            fail("the address is not an http or https address");
             return {};
         }
         const std::wstring host(parts.lpszHostName, parts.dwHostNameLength);
@@ -77,6 +107,7 @@ std::string FetchUrlText(const std::string& url, const FetchLimits& limits) noex
         const Handle session(WinHttpOpen(L"vb wininet", WINHTTP_ACCESS_TYPE_NO_PROXY,
                                          WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0));
         if (!session) {
+            fail(lastFailure());
             return {};
         }
         // As many redirects as libcurl follows elsewhere, between http and https either way.
@@ -87,6 +118,7 @@ std::string FetchUrlText(const std::string& url, const FetchLimits& limits) noex
                          sizeof redirects);
         const Handle connection(WinHttpConnect(session.get(), host.c_str(), parts.nPort, 0));
         if (!connection) {
+            fail(lastFailure());
             return {};
         }
         const DWORD secure = parts.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0;
@@ -98,13 +130,18 @@ std::string FetchUrlText(const std::string& url, const FetchLimits& limits) noex
                                 WINHTTP_NO_REQUEST_DATA, 0, 0, 0) ||
             !boundNextStep(request.get(), end, limits.connect) ||
             !WinHttpReceiveResponse(request.get(), nullptr)) {
+            fail(lastFailure());
             return {};
         }
         // The body as it comes, whatever the status; a failure keeps what arrived before it.
         while (received.size() < limits.maxBodyBytes &&
                boundNextStep(request.get(), end, limits.connect)) {
             DWORD available = 0;
-            if (!WinHttpQueryDataAvailable(request.get(), &available) || available == 0) {
+            if (!WinHttpQueryDataAvailable(request.get(), &available)) {
+                fail(lastFailure());
+                break;
+            }
+            if (available == 0) {
                 break;
             }
             const std::size_t wanted =
@@ -114,6 +151,7 @@ std::string FetchUrlText(const std::string& url, const FetchLimits& limits) noex
             DWORD read = 0;
             if (!WinHttpReadData(request.get(), received.data() + before,
                                  static_cast<DWORD>(wanted), &read)) {
+                fail(lastFailure());
                 read = 0;
             }
             received.resize(before + read);
@@ -121,8 +159,12 @@ std::string FetchUrlText(const std::string& url, const FetchLimits& limits) noex
                 break;
             }
         }
+        if (received.size() < limits.maxBodyBytes && std::chrono::steady_clock::now() >= end) {
+            fail("the server did not answer in time");
+        }
         return received;
     } catch (...) {
+        fail("out of memory");
         return received;
     }
 }

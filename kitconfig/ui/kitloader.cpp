@@ -141,10 +141,11 @@ void KitLoader::readFolder(FolderRead& read) {
     if (!kitFile.empty()) {
         read.summary = fromEightBit(loadSummary(report));
     }
+    // Said first: a status line too short for the whole text shortens its end.
     if (variant && kitFileListed) {
-        read.summary += QStringLiteral("; beside it is %1, which Windows and the game may read "
-                                       "instead")
-                            .arg(QString::fromStdString(*variant));
+        read.summary = QStringLiteral("beside it is %1, which Windows and the game may read "
+                                      "instead; %2")
+                           .arg(QString::fromStdString(*variant), read.summary);
     }
 }
 

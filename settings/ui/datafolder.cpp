@@ -20,6 +20,38 @@ QString browseWithQt(QWidget* parent, const QString& title, const QString& start
     return QFileDialog::getExistingDirectory(parent, title, startFolder);
 }
 
+// Why chosen is refused, and where its data folder may be: a folder it lies in, or one it
+// holds, whose name ends as a data folder's does (a kit or team folder chosen by mistake, or
+// the game's folder).
+QString notADataFolder(const QString& chosen) {
+    QString message =
+        QStringLiteral("%1 was not opened: a data folder's name ends in GDB or gdb (for example "
+                       "D:\\Games\\Data\\GDB), and this folder's does not.")
+            .arg(QDir::toNativeSeparators(chosen));
+    const auto accepted = [](const QString& path) {
+        return isAcceptedDataFolder(toEightBit(QDir::toNativeSeparators(path)));
+    };
+    QString near;
+    for (QDir up(chosen); up.cdUp();) {
+        if (accepted(up.path())) {
+            near = up.path();
+            break;
+        }
+    }
+    if (near.isEmpty()) {
+        for (const QString& name : QDir(chosen).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (accepted(name)) {
+                near = QDir(chosen).filePath(name);
+                break;
+            }
+        }
+    }
+    if (!near.isEmpty()) {
+        message += QStringLiteral(" Did you mean %1?").arg(QDir::toNativeSeparators(near));
+    }
+    return message;
+}
+
 } // namespace
 
 DataFolder::DataFolder(FolderTree& tree, StatusLine& status, QString baseFolder,
@@ -104,6 +136,7 @@ bool DataFolder::open(const QString& folder) {
 bool DataFolder::accept(const QString& chosen) {
     const std::string folder = toEightBit(QDir::toNativeSeparators(chosen));
     if (!isAcceptedDataFolder(folder)) {
+        reportError(dialogParent_, notADataFolder(chosen));
         return false;
     }
     // Recorded with a letter lost, the path would restore another folder or none at all.

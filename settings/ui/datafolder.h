@@ -42,7 +42,9 @@ public:
 
     // "Open GDB": the browser starts in the data folder (or where the missing one was); a
     // chosen folder whose name ends in "GDB" or "gdb" becomes the tree's root and the
-    // settings text's entry, and setting.ini is rewritten; anything else changes nothing. When
+    // settings text's entry, and setting.ini is rewritten; any other folder is refused with
+    // a message naming it and the rule (and a folder near it that follows the rule, if
+    // one does), and changes nothing. A cancel changes nothing. When
     // setting.ini cannot be written the user is told, and the tree keeps the folder. A folder whose
     // path the 8-bit setting.ini cannot hold without loss is refused with a message and changes
     // nothing.

@@ -21,8 +21,10 @@ QPushButton* addButton(QWidget* window, const char* name, const QString& caption
 } // namespace
 
 Dialog::Dialog(QUrl downloadPage, QWidget* parent)
-    : QDialog(parent), downloadPage_(std::move(downloadPage)), label1_(new QLabel(this)) {
+    : QDialog(parent), downloadPage_(std::move(downloadPage)), label1_(new QLabel(this)),
+      failure_(new QLabel(this)) {
     frameOwnedWindow(*this, QStringLiteral("Dialog"), 4950, 1095, 12);
+    designedSize_ = size();
 
     QPushButton* download =
         addButton(this, "PushButton1", QStringLiteral("Download"), twipsRect(3240, 120, 1575, 375));
@@ -37,12 +39,30 @@ Dialog::Dialog(QUrl downloadPage, QWidget* parent)
     label1_->setWordWrap(true);
     label1_->setText(QStringLiteral("Label1"));
 
+    failure_->setObjectName(QStringLiteral("FetchFailure"));
+    failure_->setTextFormat(Qt::PlainText);
+    failure_->setWordWrap(true);
+    failure_->hide();
+
     connect(download, &QPushButton::clicked, this, [this] { openUrl(this, downloadPage_); });
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-void Dialog::showUpdateText(const QString& text) {
+void Dialog::showUpdateText(const QString& text, const QString& failure) {
     label1_->setText(QStringLiteral("Lastet Version : ") + text);
+    failure_->setText(failure);
+    failure_->setAccessibleName(failure);
+    failure_->setVisible(!failure.isEmpty());
+    if (failure.isEmpty()) {
+        setFixedSize(designedSize_);
+        return;
+    }
+    // Under the designed content, as wide as the window less its margins.
+    const int margin = label1_->x();
+    const int width = designedSize_.width() - 2 * margin;
+    const int height = failure_->heightForWidth(width);
+    failure_->setGeometry(margin, designedSize_.height(), width, height);
+    setFixedSize(designedSize_.width(), designedSize_.height() + height + margin);
 }
 
 } // namespace vestora

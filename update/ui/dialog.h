@@ -16,12 +16,16 @@ public:
     explicit Dialog(QUrl downloadPage, QWidget* parent = nullptr);
 
     // Shows "Lastet Version : " followed by text, whole and as plain text: the server's
-    // words are never read as markup.
-    void showUpdateText(const QString& text);
+    // words are never read as markup. A failure ("Could not reach …") is shown on a line
+    // of its own under the window's designed content, which grows to hold it; none hides
+    // that line again.
+    void showUpdateText(const QString& text, const QString& failure = QString());
 
 private:
     QUrl downloadPage_;
     QLabel* label1_;
+    QLabel* failure_;
+    QSize designedSize_;
 };
 
 } // namespace vestora

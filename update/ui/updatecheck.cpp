@@ -13,8 +13,6 @@
 #include <QLibrary>
 #include <QWidget>
 
-#include <cstdio>
-
 namespace vestora {
 namespace {
 
@@ -23,19 +21,32 @@ QString& modulePath() {
     return path;
 }
 
+struct Fetched {
+    std::string text;
+    std::string failure; // UTF-8: why nothing or only part of the text came; "" when all came
+};
+
 // Runs on the fetch thread. The module stays loaded once loaded; a module that cannot be
-// loaded fetches nothing, as a missing network does, and says why on the error output.
-std::string fetchWithModule(const QString& module, const std::string& url) {
+// loaded fetches nothing, and that is the failure.
+Fetched fetchWithModule(const QString& module, const std::string& url) {
     QLibrary library(module);
     const auto entry = reinterpret_cast<FetchModuleEntry>(library.resolve(kFetchModuleEntry));
     if (!entry) {
-        std::fprintf(stderr, "vestora: no update check: %s\n",
-                     library.errorString().toLocal8Bit().constData());
-        return {};
+        return {{},
+                "the update check's module could not be loaded: " +
+                    library.errorString().toStdString()};
     }
-    std::string text(FetchLimits{}.maxBodyBytes, '\0');
-    text.resize(entry(url.c_str(), text.data(), text.size()));
-    return text;
+    Fetched fetched{std::string(FetchLimits{}.maxBodyBytes, '\0'), std::string(512, '\0')};
+    fetched.text.resize(entry(url.c_str(), fetched.text.data(), fetched.text.size(),
+                              fetched.failure.data(), fetched.failure.size()));
+    fetched.failure.resize(fetched.failure.find('\0'));
+    return fetched;
+}
+
+// "update.example.com", or "127.0.0.1:8080" where the address names a port.
+QString hostOf(const QString& address) {
+    const QUrl url(address);
+    return url.port() < 0 ? url.host() : QStringLiteral("%1:%2").arg(url.host()).arg(url.port());
 }
 
 } // namespace
@@ -96,18 +107,22 @@ void UpdateCheck::run() {
     // exit for up to the fetch's time bound, a detached thread does not.
     if (!fetches_.run([module = fetchModulePath(),
                        address = updateAddress_] { return fetchWithModule(module, address); },
-                      [this](const std::string& text) { show(text); })) {
-        show({}); // no thread to be had: nothing could be fetched
+                      [this](const Fetched& fetched) { show(fetched.text, fetched.failure); })) {
+        show({}, "no thread could be started for the check");
     }
 }
 
-void UpdateCheck::show(const std::string& text) {
+void UpdateCheck::show(const std::string& text, const std::string& failure) {
     running_ = false;
     QGuiApplication::restoreOverrideCursor();
     if (!window_) {
         window_ = new Dialog(downloadPage_, mainWindow_);
     }
-    window_->showUpdateText(fromEightBit(text));
+    window_->showUpdateText(fromEightBit(text), failure.empty()
+                                                    ? QString()
+                                                    : QStringLiteral("Could not reach %1: %2")
+                                                          .arg(hostOf(fromEightBit(updateAddress_)),
+                                                               QString::fromStdString(failure)));
     window_->show();
     window_->raise();
     window_->activateWindow();

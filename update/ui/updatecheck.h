@@ -45,8 +45,9 @@ public:
 
     // Starts the fetch on a thread of its own and returns at once; the window stays usable
     // and shows the busy cursor meanwhile. When the fetch has ended (within its time bound),
-    // creates the update window if there is none, sets its text, shows it where it was and
-    // emits finished. Does nothing while a check is running.
+    // creates the update window if there is none, sets its text (and, when the fetch failed,
+    // "Could not reach <host>: <why>" under it), shows it where it was and emits finished. Does
+    // nothing while a check is running.
     void run();
 
     [[nodiscard]] bool isRunning() const { return running_; }
@@ -59,7 +60,7 @@ signals:
     void finished();
 
 private:
-    void show(const std::string& text);
+    void show(const std::string& text, const std::string& failure);
 
     QWidget* mainWindow_;
     std::string updateAddress_; // 8-bit, as the fetch takes it

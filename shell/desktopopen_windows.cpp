@@ -1,0 +1,17 @@
+// Windows says at once whether a program takes the address: ShellExecute fails when none is
+// associated with it.
+#include "shell/desktopopen.h"
+
+#include <QDesktopServices>
+
+namespace vestora {
+
+bool openWithDesktop(const QUrl& url, QString& why, const std::function<void(const QString&)>&) {
+    if (QDesktopServices::openUrl(url)) {
+        return true;
+    }
+    why = QStringLiteral("no program on this system opens such an address");
+    return false;
+}
+
+} // namespace vestora
