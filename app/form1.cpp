@@ -22,6 +22,7 @@
 #include "settings/ui/folderfilter.h"
 #include "settings/ui/foldertree.h"
 #include "settings/ui/unshownfolders.h"
+#include "shell/skin.h"
 #include "shell/statusline.h"
 #include "shell/twips.h"
 #include "shell/wholefile.h"
@@ -255,8 +256,9 @@ void Form1::applySkin() {
             readWholeFile(workFolder_ + QStringLiteral("Skin.skn"), kSkinMaxBytes)) {
         const QString styleSheet =
             QString::fromUtf8(skin->data(), static_cast<qsizetype>(skin->size()));
-        client_->setStyleSheet(styleSheet);
-        menuBar()->setStyleSheet(styleSheet);
+        setSkin(styleSheet);
+        wearSkin(*client_);
+        wearSkin(*menuBar());
     }
 }
 

@@ -2,12 +2,15 @@
 
 #include "check/ui/checkrun.h"
 #include "check/ui/findingsmodel.h"
+#include "shell/accessiblerole.h"
 #include "shell/atomicwrite.h"
 #include "shell/centreonscreen.h"
+#include "shell/clearbutton.h"
+#include "shell/closekeys.h"
 #include "shell/errorreporter.h"
 #include "shell/programicon.h"
+#include "shell/skin.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -118,12 +121,14 @@ CheckWindow::CheckWindow(QWidget* parent)
       exportButton_(new QPushButton(QStringLiteral("Export CSV…"), this)),
       chooser_(fileChosenWithDialog) {
     setObjectName(QStringLiteral("CheckWindow"));
+    // A window of its own, not a part of one: Qt announces a plain widget as a filler.
+    announceClassAs(staticMetaObject.className(), QAccessible::Window);
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
 
     filter_->setObjectName(QStringLiteral("Filter"));
     filter_->setPlaceholderText(QStringLiteral("Filter: show the rows holding this text"));
-    filter_->setClearButtonEnabled(true);
+    addNamedClearButton(*filter_, QStringLiteral("Clear filter"));
     filter_->setAccessibleName(QStringLiteral("Filter"));
     // Applied once typing pauses, not at every key: each pass goes over every row.
     filterDelay_->setSingleShot(true);
@@ -154,6 +159,7 @@ CheckWindow::CheckWindow(QWidget* parent)
     connect(showNotes_, &QCheckBox::toggled, this, &CheckWindow::setShowNotes);
 
     table_->setObjectName(QStringLiteral("Findings"));
+    table_->setAccessibleName(QStringLiteral("Findings"));
     table_->setModel(proxy_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -206,19 +212,7 @@ CheckWindow::CheckWindow(QWidget* parent)
     exportButton_->setToolTip(QStringLiteral("Writes the rows as shown, sorted and filtered"));
     connect(exportButton_, &QPushButton::clicked, this, &CheckWindow::exportCsv);
 
-    // Esc, as in a dialog, and the platform's close keys (Ctrl+W; Ctrl+F4 on Windows).
-    auto* closeAction = new QAction(QStringLiteral("Close"), this);
-    QList<QKeySequence> closeKeys{QKeySequence(Qt::Key_Escape)};
-    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Close) +
-                                       QList{QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-        if (!closeKeys.contains(key)) {
-            closeKeys += key;
-        }
-    }
-    closeAction->setShortcuts(closeKeys);
-    closeAction->setShortcutContext(Qt::WindowShortcut);
-    connect(closeAction, &QAction::triggered, this, &QWidget::close);
-    addAction(closeAction);
+    addCloseKeys(*this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(filter_, 1);
@@ -245,6 +239,7 @@ CheckWindow::CheckWindow(QWidget* parent)
         move(shown->availableGeometry().center() - rect().center());
     }
     showRunning(false);
+    wearSkin(*this);
 }
 
 CheckWindow::~CheckWindow() {
