@@ -201,6 +201,7 @@ CheckWindow::CheckWindow(QWidget* parent)
     status_->setObjectName(QStringLiteral("Status"));
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status_->hide();
     progress_->setObjectName(QStringLiteral("Progress"));
     progress_->setRange(0, 0);
     progress_->setTextVisible(false);
@@ -269,7 +270,7 @@ void CheckWindow::check(const QString& dataFolder) {
     kitsWithProblems_ = 0;
     lastFolderWithProblems_.clear();
     folderTextWidth_ = 0;
-    status_->clear();
+    setStatus({});
     refreshKindFilter();
     // Connected before it starts: a check of a missing folder can end at once.
     run_ = CheckRun::create(dataFolder);
@@ -446,14 +447,19 @@ void CheckWindow::exportCsv() {
     if (const std::optional<QString> failure =
             writeFileAtomically(path, std::string_view(bytes.constData(), bytes.size()),
                                 QFileInfo(path).absolutePath())) {
-        status_->clear();
+        setStatus({});
         reportError(this, *failure);
         return;
     }
-    status_->setText(QStringLiteral("Exported ") + counted(proxy_->rowCount(), "row", "rows") +
-                     QStringLiteral(" to ") +
-                     QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) +
-                     QLatin1Char('.'));
+    setStatus(QStringLiteral("Exported ") + counted(proxy_->rowCount(), "row", "rows") +
+              QStringLiteral(" to ") +
+              QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) + QLatin1Char('.'));
+}
+
+void CheckWindow::setStatus(const QString& text) {
+    status_->setText(text);
+    // Shown only while it says something: an empty line is an empty object to a screen reader.
+    status_->setVisible(!text.isEmpty());
 }
 
 } // namespace vestora
