@@ -21,17 +21,13 @@ void setSkin(const QString& styleSheet) {
     current() = styleSheet;
 }
 
-const QString& skin() {
-    return current();
-}
-
 void wearSkin(QWidget& window) {
     if (current().isEmpty()) {
         return;
     }
-    // The skin is a light look: what it does not colour itself (check marks, headers, the
-    // frames of lists) is drawn with the style's own light colours, never the desktop's dark
-    // ones, so a window is never dark in part.
+    // The skin is a light look: what it does not colour itself (a header's sort arrow, the
+    // selection in a text, greyed text) is drawn with the style's own light colours, never
+    // the desktop's dark ones, so a window is never dark in part.
     window.setPalette(window.style()->standardPalette());
     QList<std::pair<QWidget*, QFont>> fonts;
     if (window.testAttribute(Qt::WA_SetFont)) {

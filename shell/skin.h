@@ -11,7 +11,6 @@ namespace vestora {
 
 // The skin the windows made from now on wear; an empty one leaves them the platform's look.
 void setSkin(const QString& styleSheet);
-[[nodiscard]] const QString& skin();
 
 // Gives window (or a part of one) the skin and the style's light colours beneath it, keeping
 // the fonts it and its controls were given: under a style sheet set on a window, its controls
