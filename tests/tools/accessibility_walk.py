@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Walks the accessibility tree of the running program through AT-SPI, as a screen reader sees
 it: opens the report, Apply to Kits, the update window and About through their menu items'
-actions, then checks every window. A window is a frame or a dialog with a name; every control
-that takes the focus or is meant to be used has a name; no empty decorative object (a line, a
-picture without a name) is shown to assistive technology; a greyed-out check box says why it is
-there. The colour dialog is not walked: it is Qt's own.
+actions, types into the filters so that their clear buttons show, then checks every window. A
+window is a frame or a dialog with a name; every control that takes the focus or is meant to be
+used has a name; no empty decorative object (a line, a picture without a name) is shown to
+assistive technology; a greyed-out check box says why it is there. The colour dialog is not
+walked: it is Qt's own.
 Usage: accessibility_walk.py <application name>
 
 Prints each window and each fault with its path; the exit status is the number of faults."""
@@ -109,6 +110,26 @@ def viewport_of_text(node, path):
             and not node.get_name() and not children(node))
 
 
+def showing(node):
+    return node.get_state_set().contains(Atspi.StateType.SHOWING)
+
+
+def type_into_filters(app):
+    """Types into every text box that holds a button (a filter's clear button), which shows
+    only while the box holds text, and returns the buttons."""
+    buttons = []
+    for window in children(app):
+        boxes = []
+        walk(window, [], lambda node, _: boxes.append(node) if node.get_role_name() == "text"
+             and showing(node) else None)
+        for box in boxes:
+            held = [child for child in children(box) if child.get_role_name() == "push button"]
+            if held:
+                Atspi.EditableText.set_text_contents(box, "a")
+                buttons += held
+    return buttons
+
+
 def faults_of(window):
     faults = []
     shown = [0]
@@ -154,6 +175,10 @@ def main():
         if not wait_until(lambda: any(find(w, role, start) for w in children(app))):
             print("FAIL the %s did not open (no %s '%s…')" % (what, role, start))
             faults += 1
+    clear_buttons = type_into_filters(app)
+    if not clear_buttons or not wait_until(lambda: all(showing(b) for b in clear_buttons)):
+        print("FAIL typing into the filters showed no clear button")
+        faults += 1
     for window in children(app):
         found, shown = faults_of(window)
         print("window: %s, %d objects shown" % (describe(window), shown))
