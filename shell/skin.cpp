@@ -11,7 +11,7 @@ namespace vestora {
 namespace {
 
 QString& current() {
-    static QString styleSheet;
+    static QString styleSheet = QString();
     return styleSheet;
 }
 
