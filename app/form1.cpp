@@ -252,6 +252,7 @@ void Form1::applySkin() {
     // Without a readable skin the window keeps the platform's look; nothing else depends on it.
     // The skin dresses the window's own area and menus only: a style sheet on the window
     // itself would also reach the windows it owns and drop their fonts for the default one.
+    // Those windows wear it themselves, keeping their fonts.
     if (const std::optional<std::string> skin =
             readWholeFile(workFolder_ + QStringLiteral("Skin.skn"), kSkinMaxBytes)) {
         const QString styleSheet =
