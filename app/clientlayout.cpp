@@ -1,5 +1,7 @@
 #include "app/clientlayout.h"
 
+#include "app/designline.h"
+
 #include <QEvent>
 #include <QWidget>
 
@@ -94,7 +96,9 @@ ClientLayout::ClientLayout(QWidget& client, const QSize& designed)
     for (int rule = 0; rule < static_cast<int>(std::size(kPlacements)); ++rule) {
         const QString name = QString::fromLatin1(kPlacements[rule].name);
         if (auto* control = client_.findChild<QWidget*>(name)) {
-            placed_.push_back({control, rule, control->geometry()});
+            placed_.push_back({control, nullptr, rule, control->geometry()});
+        } else if (auto* line = client_.findChild<DesignLine*>(name)) {
+            placed_.push_back({nullptr, line, rule, line->geometry()});
         }
     }
     const auto* frame = client_.findChild<QWidget*>(QStringLiteral("GroupBox1"));
@@ -116,15 +120,16 @@ bool ClientLayout::eventFilter(QObject* watched, QEvent* event) {
 void ClientLayout::layOut() {
     const Room room(client_.width() - designed_.width(), client_.height() - designed_.height(),
                     panelRoom_);
-    for (const auto& [control, rule, designed] : placed_) {
-        if (!control) {
-            continue;
-        }
+    for (const auto& [control, line, rule, designed] : placed_) {
         const Placement& placement = kPlacements[rule];
-        control->setGeometry(designed.x() + room.of(placement.x),
-                             designed.y() + room.of(placement.y),
-                             std::max(1, designed.width() + room.of(placement.width)),
-                             std::max(1, designed.height() + room.of(placement.height)));
+        const QRect placed(designed.x() + room.of(placement.x), designed.y() + room.of(placement.y),
+                           std::max(1, designed.width() + room.of(placement.width)),
+                           std::max(1, designed.height() + room.of(placement.height)));
+        if (control) {
+            control->setGeometry(placed);
+        } else if (line) {
+            line->setGeometry(placed);
+        }
     }
 }
 

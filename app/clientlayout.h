@@ -13,6 +13,8 @@
 
 namespace vestora {
 
+class DesignLine;
+
 class ClientLayout : public QObject {
     Q_OBJECT
 public:
@@ -30,8 +32,10 @@ private:
     QSize designed_;
     int panelRoom_ = 0; // how much higher the field panel's frame must be to hold every row
     struct Placed {
+        // A control, or a line of the design drawn on the client.
         QPointer<QWidget> control;
-        int rule; // the control's row in the table of shares
+        QPointer<DesignLine> line;
+        int rule; // its row in the table of shares
         QRect designed;
     };
     std::vector<Placed> placed_;

@@ -25,6 +25,7 @@
 #include "settings/ui/folderfilter.h"
 #include "settings/ui/foldertree.h"
 #include "settings/ui/unshownfolders.h"
+#include "shell/skin.h"
 #include "shell/statusline.h"
 #include "shell/twips.h"
 #include "shell/wholefile.h"
@@ -244,7 +245,8 @@ void Form1::createControls() {
     // its right part only while it has nothing to say.
     statusLine_ = new StatusLine(client_);
     statusLine_->setGeometry(twipsRect(900, 9360, kClientWidth - 900, 375));
-    statusLine_->setHint({notice, hintDivider_});
+    statusLine_->setHint({notice});
+    connect(statusLine_, &StatusLine::hintShown, hintDivider_, &DesignLine::setVisible);
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -276,12 +278,14 @@ void Form1::applySkin() {
     // Without a readable skin the window keeps the platform's look; nothing else depends on it.
     // The skin dresses the window's own area and menus only: a style sheet on the window
     // itself would also reach the windows it owns and drop their fonts for the default one.
+    // Those windows wear it themselves, keeping their fonts.
     if (const std::optional<std::string> skin =
             readWholeFile(workFolder_ + QStringLiteral("Skin.skn"), kSkinMaxBytes)) {
         const QString styleSheet =
             QString::fromUtf8(skin->data(), static_cast<qsizetype>(skin->size()));
-        client_->setStyleSheet(styleSheet);
-        menuBar()->setStyleSheet(styleSheet);
+        setSkin(styleSheet);
+        wearSkin(*client_);
+        wearSkin(*menuBar());
     }
 }
 

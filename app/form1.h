@@ -14,6 +14,7 @@ class QTimer;
 
 namespace vestora {
 
+class DesignLine;
 class AboutCommand;
 class StatusLine;
 class DataFolder;
@@ -102,7 +103,7 @@ private:
     QScrollBar* scrollBar_ = nullptr;
     QTimer* timer1_ = nullptr;
     StatusLine* statusLine_ = nullptr;
-    QWidget* hintDivider_ = nullptr; // Line3, shown with the hint
+    DesignLine* hintDivider_ = nullptr; // Line3, shown with the hint
     FirstRunHint* firstRun_ = nullptr;
     DataFolder* dataFolder_ = nullptr;
     UpdateCheck* updateCheck_ = nullptr;

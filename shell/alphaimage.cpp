@@ -1,5 +1,6 @@
 #include "shell/alphaimage.h"
 
+#include "shell/accessiblerole.h"
 #include "shell/picturescaling.h"
 
 #include <QFile>
@@ -10,6 +11,8 @@ namespace vestora {
 
 AlphaImage::AlphaImage(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
+    // A picture, announced by the name its window gives it.
+    announceClassAs(staticMetaObject.className(), QAccessible::Graphic);
 }
 
 void AlphaImage::setPicture(const QString& path) {

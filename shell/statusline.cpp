@@ -19,6 +19,7 @@ void StatusLine::showMessage(const QString& text) {
             widget->setVisible(text.isEmpty());
         }
     }
+    emit hintShown(text.isEmpty());
     updateShownText();
 }
 

@@ -25,6 +25,10 @@ public:
     // only while the line has nothing to say, so that a message gets the whole strip.
     void setHint(const QList<QWidget*>& widgets);
 
+signals:
+    // The hint is shown or hidden; for what goes with it but is no widget.
+    void hintShown(bool shown);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -7,13 +7,16 @@
 #include "tests/qtsupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace vestora {
@@ -124,9 +127,10 @@ TEST_F(AboutWindowTest, AnAddressTheDesktopFailsToOpenIsReported) {
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QTest::mouseClick(label("Label2"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ran), 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&ran] { return QFile::exists(ran); }, 10000));
         if (c.reported) {
-            QTRY_COMPARE_WITH_TIMEOUT(errors.messages().size(), 1, 10000);
+            ASSERT_TRUE(
+                QTest::qWaitFor([&errors] { return errors.messages().size() == 1; }, 10000));
             const QString& message = errors.messages().front();
             EXPECT_TRUE(message.contains(configuredContactAddress())) << message.toStdString();
             EXPECT_TRUE(message.contains(QStringLiteral("no method available")))
@@ -160,6 +164,55 @@ TEST_F(AboutWindowTest, OtherClicksOpenNothing) {
         QTest::mouseClick(about.window()->findChild<QWidget*>(QLatin1String(name)), Qt::LeftButton);
     }
     QTest::mouseClick(label("Label2"), Qt::RightButton);
+    EXPECT_TRUE(opened.empty());
+}
+
+// The window shown and active, as after "About" in the main window.
+void showActive(QWidget* window) {
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+TEST_F(AboutWindowTest, AddressesAreReachedWithTabAndOpenedWithEnter) {
+    about.run();
+    showActive(about.window());
+    // The e-mail address has the focus first, the website is the next stop.
+    ASSERT_EQ(QApplication::focusWidget(), label("Label2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), label("Label3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    const std::vector<QUrl> expected = {
+        QUrl(QStringLiteral("mailto:") + configuredContactAddress()),
+        QUrl(QStringLiteral("http://") + configuredWebsiteHost()),
+    };
+    EXPECT_EQ(opened, expected);
+    EXPECT_TRUE(about.window()->isVisible());
+}
+
+TEST_F(AboutWindowTest, CloseEscAndCtrlWCloseTheWindow) {
+    const struct {
+        const char* way;
+        std::function<void(QWidget& window)> close;
+    } ways[] = {
+        {"Close",
+         [](QWidget& window) {
+             QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Close")),
+                               Qt::LeftButton);
+         }},
+        {"Esc", [](QWidget&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+        {"Ctrl+W",
+         [](QWidget&) {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+         }},
+    };
+    for (const auto& [way, close] : ways) {
+        about.run();
+        showActive(about.window());
+        close(*about.window());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(about.window(), nullptr) << way;
+    }
     EXPECT_TRUE(opened.empty());
 }
 

@@ -246,7 +246,9 @@ TEST(FirstRunHint, FollowsAHiddenTreeWhenTheWindowIsResized) {
     EXPECT_EQ(hint.geometry(), QRect(0, 20, 100, 280));
     tree->setGeometry(0, 20, 150, 480);
     window.resize(600, 500);
-    QTRY_COMPARE(hint.geometry(), QRect(0, 20, 150, 480));
+    EXPECT_TRUE(QTest::qWaitFor([&hint] { return hint.geometry() == QRect(0, 20, 150, 480); }))
+        << "the hint stayed at " << hint.geometry().x() << "," << hint.geometry().y() << " "
+        << hint.geometry().width() << "x" << hint.geometry().height();
     tree->show();
     EXPECT_FALSE(hint.isVisible());
 }

@@ -1,3 +1,4 @@
+#include "app/designline.h"
 #include "app/form1.h"
 #include "fields/ui/fieldpanel.h"
 #include "kitconfig/fieldtable.h"
@@ -135,12 +136,31 @@ TEST_F(Form1Test, ControlsStandWhereTheDesignPutsThem) {
         {"FlatEdit1", {184, 88, 121, 25}},
         {"ColorPicker1", {316, 88, 65, 25}},
         {"ComboBox21", {184, 792, 153, 25}},
-        {"Line1", {0, 624, 712, 1}},
-        {"Line7", {264, 0, 1, 624}},
     };
     for (const Placement& placement : placements) {
         auto* control = widget<QWidget>(form, placement.name);
         EXPECT_EQ(control->geometry(), placement.pixels) << placement.name;
+    }
+}
+
+TEST_F(Form1Test, DesignLinesAreDrawnWhereTheDesignPutsThem) {
+    Form1 form(base.path());
+    const QImage client = form.centralWidget()->grab().toImage();
+    const struct {
+        std::string_view name;
+        QRect pixels;
+        QPoint drawnAt;
+        QColor colour;
+    } lines[] = {
+        {"Line1", {0, 624, 712, 1}, {100, 624}, QColor(Qt::black)},
+        {"Line7",
+         {264, 0, 1, 624},
+         {264, 300},
+         form.centralWidget()->palette().windowText().color()},
+    };
+    for (const auto& line : lines) {
+        EXPECT_EQ(widget<DesignLine>(form, line.name)->geometry(), line.pixels) << line.name;
+        EXPECT_EQ(client.pixelColor(line.drawnAt), line.colour) << line.name;
     }
 }
 

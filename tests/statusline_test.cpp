@@ -1,3 +1,4 @@
+#include "app/designline.h"
 #include "app/form1.h"
 #include "shell/statusline.h"
 #include "tests/qtsupport.h"
@@ -119,7 +120,7 @@ TEST(StatusLine, HintGivesWayToAMessage) {
     Form1 form(base.path());
     form.show();
     auto* hint = form.findChild<QLabel*>(QStringLiteral("Label2"));
-    auto* divider = form.findChild<QWidget*>(QStringLiteral("Line3"));
+    auto* divider = form.findChild<DesignLine*>(QStringLiteral("Line3"));
     ASSERT_NE(hint, nullptr);
     ASSERT_NE(divider, nullptr);
     StatusLine& line = form.statusLine();

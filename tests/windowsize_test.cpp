@@ -5,6 +5,7 @@
 // A screen's size and scale are fixed when the program starts, so each screen of the table
 // is tried in a copy of this program started on it (with --on-this-screen), which reports
 // what it sees as "name value" lines.
+#include "app/designline.h"
 #include "app/form1.h"
 #include "app/sessionstate.h"
 #include "fields/ui/fieldpanel.h"
@@ -46,10 +47,20 @@ QWidget* control(const Form1& form, const char* name) {
     return form.findChild<QWidget*>(QString::fromLatin1(name));
 }
 
-// A control's place in the window's client area.
+// Where a control, or a line of the design drawn on the client, lies on its parent.
+QRect geometryOf(const Form1& form, const char* name) {
+    if (const QWidget* widget = control(form, name)) {
+        return widget->geometry();
+    }
+    return form.findChild<DesignLine*>(QString::fromLatin1(name))->geometry();
+}
+
+// A control's place in the window's client area; a line lies on the client itself.
 QRect inClient(const Form1& form, const char* name) {
-    const QWidget* widget = control(form, name);
-    return {widget->mapTo(form.centralWidget(), QPoint(0, 0)), widget->size()};
+    if (const QWidget* widget = control(form, name)) {
+        return {widget->mapTo(form.centralWidget(), QPoint(0, 0)), widget->size()};
+    }
+    return geometryOf(form, name);
 }
 
 // The field rows whose editor lies whole inside the panel's frame.
@@ -263,7 +274,7 @@ TEST_F(WindowSizeTest, ResizingGivesTheTreeAndThePanelTheRoomAndBackPutsAllWhere
                                  "Line7"};
     std::map<std::string, QRect> designed;
     for (const char* name : names) {
-        designed[name] = control(form, name)->geometry();
+        designed[name] = geometryOf(form, name);
     }
     auto* bar = form.findChild<QScrollBar*>(QStringLiteral("ScrollBar1"));
     EXPECT_EQ(rowsInView(form), 5);
@@ -295,7 +306,7 @@ TEST_F(WindowSizeTest, ResizingGivesTheTreeAndThePanelTheRoomAndBackPutsAllWhere
 
     form.resize(form.designedSize());
     for (const char* name : names) {
-        EXPECT_EQ(control(form, name)->geometry(), designed[name]) << name;
+        EXPECT_EQ(geometryOf(form, name), designed[name]) << name;
     }
     EXPECT_EQ(bar->maximum(), 100);
     EXPECT_TRUE(bar->isEnabled());

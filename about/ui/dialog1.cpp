@@ -1,14 +1,16 @@
 #include "about/ui/dialog1.h"
 
+#include "about/ui/linkline.h"
 #include "buildconfig.h"
 #include "shell/alphaimage.h"
+#include "shell/closekeys.h"
 #include "shell/ownedwindow.h"
+#include "shell/skin.h"
 #include "shell/twips.h"
 #include "shell/urlopener.h"
 
-#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -32,9 +34,19 @@ void fitLinkWidth(QLabel* label) {
     label->resize(std::clamp(label->sizeHint().width(), label->width(), room), label->height());
 }
 
-void addLogo(QWidget* window, const char* name, const QString& picture, QRect place) {
+LinkLine* addLink(QWidget* window, const char* name, const QString& text, QRect place) {
+    auto* link = new LinkLine(text, window);
+    link->setObjectName(QLatin1String(name));
+    link->setGeometry(place);
+    fitLinkWidth(link);
+    return link;
+}
+
+void addLogo(QWidget* window, const char* name, const QString& picture, const QString& shows,
+             QRect place) {
     auto* logo = new AlphaImage(window);
     logo->setObjectName(QLatin1String(name));
+    logo->setAccessibleName(shows);
     logo->setPicture(picture);
     logo->setGeometry(place);
 }
@@ -58,41 +70,32 @@ Dialog1::Dialog1(QWidget* parent) : QDialog(parent) {
     black.setColor(QPalette::WindowText, Qt::black);
     product->setPalette(black);
     addLabel(this, "Label1", QStringLiteral("Kit config editor"), twipsRect(120, 855, 2295, 375));
-    label2_ = addLabel(this, "Label2", QStringLiteral("Email: ") + configuredContactAddress(),
-                       twipsRect(120, 1470, 3735, 375));
-    label3_ = addLabel(this, "Label3", QStringLiteral("Website: ") + configuredWebsiteHost(),
-                       twipsRect(120, 2085, 2655, 375));
+    auto* email = addLink(this, "Label2", QStringLiteral("Email: ") + configuredContactAddress(),
+                          twipsRect(120, 1470, 3735, 375));
+    auto* website = addLink(this, "Label3", QStringLiteral("Website: ") + configuredWebsiteHost(),
+                            twipsRect(120, 2085, 2655, 375));
     addLabel(this, "Label4", QStringLiteral("Version: " VESTORA_VERSION),
              twipsRect(120, 2700, 2295, 375));
     addLogo(this, "Quorin_AlphaImage1", QStringLiteral(":/images/about_logo1.png"),
-            twipsRect(4440, 120, 1950, 1395));
+            QStringLiteral("Two kits"), twipsRect(4440, 120, 1950, 1395));
     addLogo(this, "Quorin_AlphaImage2", QStringLiteral(":/images/about_logo2.png"),
-            twipsRect(kLogoColumnLeft, 1800, 2580, 1335));
+            QStringLiteral("Vestora logo"), twipsRect(kLogoColumnLeft, 1800, 2580, 1335));
 
-    for (QLabel* link : {label2_, label3_}) {
-        fitLinkWidth(link);
-        link->setCursor(Qt::PointingHandCursor);
-        link->installEventFilter(this);
-    }
-}
+    // Beside the version, left of the logo: the window keeps its designed size.
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("Close"));
+    close->setGeometry(twipsRect(2640, 2700, 1335, 375));
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    addCloseKeys(*this);
 
-bool Dialog1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonRelease) {
-        return QDialog::eventFilter(watched, event);
-    }
-    const auto* release = static_cast<QMouseEvent*>(event);
-    auto* label = qobject_cast<QLabel*>(watched);
-    // A click is a left-button release over the line it was pressed on.
-    if (release->button() != Qt::LeftButton || !label ||
-        !label->rect().contains(release->position().toPoint())) {
-        return QDialog::eventFilter(watched, event);
-    }
-    if (label == label2_) {
+    connect(email, &LinkLine::activated, this, [this] {
         openUrl(this, QUrl(QStringLiteral("mailto:") + configuredContactAddress()));
-    } else if (label == label3_) {
-        openUrl(this, QUrl(QStringLiteral("http://") + configuredWebsiteHost()));
-    }
-    return true;
+    });
+    connect(website, &LinkLine::activated, this,
+            [this] { openUrl(this, QUrl(QStringLiteral("http://") + configuredWebsiteHost())); });
+    email->setFocus();
+    wearSkin(*this);
 }
 
 } // namespace vestora

@@ -1,11 +1,10 @@
 // The About window: product, notice, contact address, website and version, with two logos.
-// The e-mail and website lines open a new message and the website; nothing else reacts.
+// The e-mail and website lines are links to a new message and the website; nothing else
+// reacts. Close, Esc and Ctrl+W close it.
 #pragma once
 
 #include <QDialog>
 #include <QString>
-
-class QLabel;
 
 namespace vestora {
 
@@ -19,13 +18,6 @@ class Dialog1 : public QDialog {
 public:
     // Closing from the title bar discards the window.
     explicit Dialog1(QWidget* parent = nullptr);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QLabel* label2_ = nullptr; // e-mail line
-    QLabel* label3_ = nullptr; // website line
 };
 
 } // namespace vestora

@@ -19,6 +19,7 @@ render placeholder.svg 2048 2048 placeholder.png
 render about_logo1.svg 150 107 about_logo1.png
 render about_logo2.svg 236 122 about_logo2.png
 render arrow_down.svg 20 12 arrow_down.png
+render check_mark.svg 18 18 check_mark.png
 
 if command -v optipng >/dev/null 2>&1; then
     # Smaller files, with the colour type and depth kept: the check below wants RGBA.
@@ -50,7 +51,7 @@ expected = {
     "icon_48.png": (48, 48), "icon_64.png": (64, 64), "icon_128.png": (128, 128),
     "placeholder.png": (2048, 2048),
     "about_logo1.png": (150, 107), "about_logo2.png": (236, 122),
-    "arrow_down.png": (20, 12),
+    "arrow_down.png": (20, 12), "check_mark.png": (18, 18),
 }
 failed = False
 for path in sys.argv[1:]:

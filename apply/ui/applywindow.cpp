@@ -2,9 +2,12 @@
 
 #include "apply/ui/batchtexts.h"
 #include "apply/ui/kitchecklist.h"
+#include "shell/accessiblerole.h"
+#include "shell/clearbutton.h"
 #include "shell/eightbit.h"
 #include "shell/programicon.h"
 #include "shell/promisedjob.h"
+#include "shell/skin.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -61,6 +64,8 @@ ApplyWindow::ApplyWindow(QWidget* parent)
       kits_(new KitCheckList(this)), shown_(new KitCheckFilter(*kits_, this)),
       previewTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("ApplyToKits"));
+    // A window of its own, not a part of one: Qt announces a plain widget as a filler.
+    announceClassAs(staticMetaObject.className(), QAccessible::Window);
     setWindowTitle(QStringLiteral("Apply to Kits"));
     setWindowIcon(programIcon());
     pool_.setMaxThreadCount(1);
@@ -140,6 +145,7 @@ ApplyWindow::ApplyWindow(QWidget* parent)
     QRect frame(0, 0, std::min(kWidth, area.width()), std::min(kHeight, area.height()));
     frame.moveCenter(area.center());
     setGeometry(frame);
+    wearSkin(*this);
 }
 
 ApplyWindow::~ApplyWindow() {
@@ -178,7 +184,7 @@ void ApplyWindow::createFields() {
 void ApplyWindow::createKits() {
     filter_->setObjectName(QStringLiteral("KitFilter"));
     filter_->setPlaceholderText(QStringLiteral("Filter: part of a path, or uni/*/ga"));
-    filter_->setClearButtonEnabled(true);
+    addNamedClearButton(*filter_, QStringLiteral("Clear filter"));
     filter_->setAccessibleName(QStringLiteral("Filter kits"));
     connect(filter_, &QLineEdit::textChanged, shown_, &KitCheckFilter::setPattern);
     connect(filter_, &QLineEdit::textChanged, this, &ApplyWindow::showCounts);

@@ -2,12 +2,15 @@
 
 #include "check/ui/checkrun.h"
 #include "check/ui/findingsmodel.h"
+#include "shell/accessiblerole.h"
 #include "shell/atomicwrite.h"
 #include "shell/centreonscreen.h"
+#include "shell/clearbutton.h"
+#include "shell/closekeys.h"
 #include "shell/errorreporter.h"
 #include "shell/programicon.h"
+#include "shell/skin.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -118,12 +121,14 @@ CheckWindow::CheckWindow(QWidget* parent)
       exportButton_(new QPushButton(QStringLiteral("Export CSV…"), this)),
       chooser_(fileChosenWithDialog) {
     setObjectName(QStringLiteral("CheckWindow"));
+    // A window of its own, not a part of one: Qt announces a plain widget as a filler.
+    announceClassAs(staticMetaObject.className(), QAccessible::Window);
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
 
     filter_->setObjectName(QStringLiteral("Filter"));
     filter_->setPlaceholderText(QStringLiteral("Filter: show the rows holding this text"));
-    filter_->setClearButtonEnabled(true);
+    addNamedClearButton(*filter_, QStringLiteral("Clear filter"));
     filter_->setAccessibleName(QStringLiteral("Filter"));
     // Applied once typing pauses, not at every key: each pass goes over every row.
     filterDelay_->setSingleShot(true);
@@ -154,6 +159,7 @@ CheckWindow::CheckWindow(QWidget* parent)
     connect(showNotes_, &QCheckBox::toggled, this, &CheckWindow::setShowNotes);
 
     table_->setObjectName(QStringLiteral("Findings"));
+    table_->setAccessibleName(QStringLiteral("Findings"));
     table_->setModel(proxy_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -195,6 +201,7 @@ CheckWindow::CheckWindow(QWidget* parent)
     status_->setObjectName(QStringLiteral("Status"));
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status_->hide();
     progress_->setObjectName(QStringLiteral("Progress"));
     progress_->setRange(0, 0);
     progress_->setTextVisible(false);
@@ -206,19 +213,7 @@ CheckWindow::CheckWindow(QWidget* parent)
     exportButton_->setToolTip(QStringLiteral("Writes the rows as shown, sorted and filtered"));
     connect(exportButton_, &QPushButton::clicked, this, &CheckWindow::exportCsv);
 
-    // Esc, as in a dialog, and the platform's close keys (Ctrl+W; Ctrl+F4 on Windows).
-    auto* closeAction = new QAction(QStringLiteral("Close"), this);
-    QList<QKeySequence> closeKeys{QKeySequence(Qt::Key_Escape)};
-    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Close) +
-                                       QList{QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-        if (!closeKeys.contains(key)) {
-            closeKeys += key;
-        }
-    }
-    closeAction->setShortcuts(closeKeys);
-    closeAction->setShortcutContext(Qt::WindowShortcut);
-    connect(closeAction, &QAction::triggered, this, &QWidget::close);
-    addAction(closeAction);
+    addCloseKeys(*this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(filter_, 1);
@@ -245,6 +240,7 @@ CheckWindow::CheckWindow(QWidget* parent)
         move(shown->availableGeometry().center() - rect().center());
     }
     showRunning(false);
+    wearSkin(*this);
 }
 
 CheckWindow::~CheckWindow() {
@@ -274,7 +270,7 @@ void CheckWindow::check(const QString& dataFolder) {
     kitsWithProblems_ = 0;
     lastFolderWithProblems_.clear();
     folderTextWidth_ = 0;
-    status_->clear();
+    setStatus({});
     refreshKindFilter();
     // Connected before it starts: a check of a missing folder can end at once.
     run_ = CheckRun::create(dataFolder);
@@ -451,14 +447,19 @@ void CheckWindow::exportCsv() {
     if (const std::optional<QString> failure =
             writeFileAtomically(path, std::string_view(bytes.constData(), bytes.size()),
                                 QFileInfo(path).absolutePath())) {
-        status_->clear();
+        setStatus({});
         reportError(this, *failure);
         return;
     }
-    status_->setText(QStringLiteral("Exported ") + counted(proxy_->rowCount(), "row", "rows") +
-                     QStringLiteral(" to ") +
-                     QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) +
-                     QLatin1Char('.'));
+    setStatus(QStringLiteral("Exported ") + counted(proxy_->rowCount(), "row", "rows") +
+              QStringLiteral(" to ") +
+              QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) + QLatin1Char('.'));
+}
+
+void CheckWindow::setStatus(const QString& text) {
+    status_->setText(text);
+    // Shown only while it says something: an empty line is an empty object to a screen reader.
+    status_->setVisible(!text.isEmpty());
 }
 
 } // namespace vestora

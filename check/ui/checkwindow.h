@@ -76,6 +76,7 @@ private:
     void refreshKindFilter();
     void fitFolderColumn(const QList<FindingRow>& rows);
     void updateSummary();
+    void setStatus(const QString& text);
 
     QString dataFolder_;
     FindingsModel* model_;

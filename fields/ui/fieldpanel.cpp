@@ -67,6 +67,8 @@ void FieldPanel::createRow(const KitField& field) {
         editor = list;
         auto* check = new QCheckBox(this);
         check->setGeometry(twipsRect(kCheckBoxLeft, top, kCheckBoxWidth, kRowHeight));
+        // The window greys it out: it does nothing, and a screen reader says why it is there.
+        check->setAccessibleDescription(QStringLiteral("not used: kept from the original layout"));
         partner = check;
     } else {
         auto* box = new QLineEdit(this);

@@ -15,6 +15,7 @@ KitPictureArea::KitPictureArea(const QString& placeholder, QWidget* parent)
       preview_(new KitPreview(PictureStrip::kThumbnailSide, this)),
       pictureView_(new PictureView(this)), decoder_(new PictureDecoder(this)) {
     placeholder_->setPicture(placeholder);
+    placeholder_->setAccessibleName(QStringLiteral("Placeholder shirt"));
     connect(decoder_, &PictureDecoder::decoded, this, &KitPictureArea::takeDecoded);
     preview_->hide();
     pictureView_->hide();

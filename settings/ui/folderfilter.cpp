@@ -1,6 +1,7 @@
 #include "settings/ui/folderfilter.h"
 
 #include "settings/ui/foldertree.h"
+#include "shell/clearbutton.h"
 
 #include <QKeyEvent>
 #include <QShortcut>
@@ -9,7 +10,7 @@ namespace vestora {
 
 FolderFilter::FolderFilter(FolderTree& tree, QWidget* parent) : QLineEdit(parent), tree_(tree) {
     setPlaceholderText(QStringLiteral("Find a team or kit (Ctrl+F)"));
-    setClearButtonEnabled(true);
+    addNamedClearButton(*this, QStringLiteral("Clear the search"));
     setAccessibleName(QStringLiteral("Find a team or kit"));
     setVisible(!tree.isHidden());
     tree.installEventFilter(this);

@@ -1,6 +1,7 @@
 #include "update/ui/dialog.h"
 
 #include "shell/ownedwindow.h"
+#include "shell/skin.h"
 #include "shell/twips.h"
 #include "shell/urlopener.h"
 
@@ -46,6 +47,7 @@ Dialog::Dialog(QUrl downloadPage, QWidget* parent)
 
     connect(download, &QPushButton::clicked, this, [this] { openUrl(this, downloadPage_); });
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    wearSkin(*this);
 }
 
 void Dialog::showUpdateText(const QString& text, const QString& failure) {
