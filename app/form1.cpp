@@ -133,7 +133,13 @@ QSize Form1::designedClientSize() {
 }
 
 QSize Form1::designedSize() const {
-    return designedClientSize() + QSize(0, menuBar()->sizeHint().height());
+    const QSize client = designedClientSize();
+    // The window's layout gives the menu bar, polished, its height for the window's width,
+    // which under Windows' style is a pixel more than its size hint.
+    const QMenuBar* bar = menuBar();
+    bar->ensurePolished();
+    const int barHeight = bar->heightForWidth(client.width());
+    return client + QSize(0, barHeight);
 }
 
 void Form1::placeOnScreen() {

@@ -280,6 +280,11 @@ TEST_F(Form1Test, CtrlSSavesAndAltOpensTheMenus) {
     EXPECT_TRUE(triggered.count() == 1 || triggered.wait(1000));
     EXPECT_EQ(widget<QPushButton>(form, "PushButton1")->text(), QStringLiteral("Save Changed"));
 
+#ifdef _WIN32
+    // Qt's minimal platform, which the tests run on under Wine, gives menus no Alt keys; the
+    // Windows window's replay opens the File menu with Alt+F instead.
+    GTEST_SKIP() << "no Alt keys for menus on the minimal platform";
+#endif
     for (const auto& [menu, key] :
          {std::pair{"File", Qt::Key_F}, {"Edit", Qt::Key_E}, {"Help", Qt::Key_H}}) {
         auto* shown = widget<QMenu>(form, menu);

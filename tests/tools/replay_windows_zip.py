@@ -32,6 +32,8 @@ TREE_ROW_PITCH = 21
 FIRST_LIST = (548, 468)
 FIRST_COLOUR = (532, 532)
 STATUS_LINE = (58, 627, 400, 20)
+# Below the menu bar's File: where its menu drops down, over the filter box and the tree.
+MENU_DROP = (0, 0, 160, 120)
 # Open GDB's folder dialog: Qt's on Linux, Wine's (which keeps its own title) on Windows.
 FOLDER_DIALOG = "^(Open GDB|Select Folder)$"
 TOOLS = pathlib.Path(__file__).resolve().parent
@@ -203,6 +205,18 @@ class Editor:
         xdo("windowfocus", "--sync", self.window)
         return not visible_windows(title)
 
+    def menu_opens(self, keys):
+        """Whether keys open a menu over the top left of the client area, where File's
+        drops down; Esc closes it again."""
+        before = self.region(*MENU_DROP)
+        xdo("windowfocus", "--sync", self.window)
+        self.key(keys)
+        opened = bool(wait_until(lambda: self.region(*MENU_DROP) != before, timeout=10))
+        self.shot("windows-menu")
+        self.key("Escape")
+        wait_until(lambda: self.region(*MENU_DROP) == before, timeout=10)
+        return opened
+
     def other_windows(self):
         return [w for w in xdo("search", "--onlyvisible", "--name", ".").split()
                 if w != self.window]
@@ -289,6 +303,8 @@ def main():
         expected = ("\r\n'" + windows_path(windows_gdb) + "\\'\r\n").encode("cp1252")
         check("setting.ini holds the folder in the Windows code page", settings == expected,
               repr(settings))
+
+        check("Alt+F opens the File menu", editor.menu_opens("alt+f"))
 
         editor.key("ctrl+u")
         update = wait_until(lambda: editor.other_windows())
