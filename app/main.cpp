@@ -2,35 +2,17 @@
 #include "app/form1.h"
 #include "app/programfolders.h"
 #include "buildconfig.h"
+#include "shell/afterfirstpaint.h"
 #include "shell/programicon.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 namespace {
-
-// Gives the program its icon once the window has painted: decoding the icon's six pictures
-// took a twentieth of the start-up's work, before anything could be seen.
-class IconAfterFirstPaint : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this,
-                               [] { QApplication::setWindowIcon(vestora::programIcon()); });
-        }
-        return false;
-    }
-};
 
 constexpr char kHelp[] =
     "usage: vestora\n"
@@ -91,7 +73,9 @@ int main(int argc, char** argv) {
                                 QStringLiteral(VESTORA_INSTALLED_DATA_FOLDER));
     vestora::Form1 form(folders.base, folders.settings);
     form.placeOnScreen();
-    form.installEventFilter(new IconAfterFirstPaint(&form));
+    // Decoding the icon's six pictures took a twentieth of the start-up's work, before
+    // anything could be seen.
+    afterFirstPaint(form, [] { QApplication::setWindowIcon(vestora::programIcon()); });
     form.show();
     return QApplication::exec();
 }

@@ -1,11 +1,11 @@
 #include "shell/windowfit.h"
 
-#include <QEvent>
+#include "shell/afterfirstpaint.h"
+
 #include <QGuiApplication>
 #include <QMargins>
 #include <QRect>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -16,39 +16,20 @@ namespace {
 
 // Where the window system tells the frame only once the window shows (X11), the window may
 // have been made as high as the screen; fitted again then, its title bar comes on screen.
-class FitOnceFramed : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                refit();
-                deleteLater();
-            });
-        }
-        return false;
+void refit(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen || window.windowState() != Qt::WindowNoState) {
+        return;
     }
-
-private:
-    void refit() {
-        auto* window = static_cast<QWidget*>(parent());
-        const QScreen* screen = window->screen();
-        if (!screen || window->windowState() != Qt::WindowNoState) {
-            return;
-        }
-        const QMargins frame = frameOf(*window);
-        const QRect available = screen->availableGeometry();
-        if (available.contains(window->geometry().marginsAdded(frame))) {
-            return;
-        }
-        const QRect geometry = fittedGeometry(window->size(), frame, available);
-        window->setMinimumSize(window->minimumSize().boundedTo(geometry.size()));
-        window->setGeometry(geometry);
+    const QMargins frame = frameOf(window);
+    const QRect available = screen->availableGeometry();
+    if (available.contains(window.geometry().marginsAdded(frame))) {
+        return;
     }
-};
+    const QRect geometry = fittedGeometry(window.size(), frame, available);
+    window.setMinimumSize(window.minimumSize().boundedTo(geometry.size()));
+    window.setGeometry(geometry);
+}
 
 } // namespace
 
@@ -86,7 +67,7 @@ void fitOnScreen(QWidget& window, const QSize& wanted) {
     const QRect geometry = fittedGeometry(wanted, frameOf(window), screen->availableGeometry());
     window.setMinimumSize(geometry.size());
     window.setGeometry(geometry);
-    window.installEventFilter(new FitOnceFramed(&window));
+    afterFirstPaint(window, [&window] { refit(window); });
 }
 
 } // namespace vestora

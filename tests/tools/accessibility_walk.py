@@ -10,12 +10,12 @@ Usage: accessibility_walk.py <application name>
 
 Prints each window and each fault with its path; the exit status is the number of faults."""
 import sys
-import time
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
+from realwindow import wait_until  # noqa: E402
 
 INTERACTIVE = {
     "push button", "toggle button", "check box", "radio button", "combo box", "text", "entry",
@@ -35,15 +35,6 @@ EXPECTED = {
     "update window": ("push button", "Download"),
 }
 MENU_ITEMS = ("Check data folder…", "Apply to Kits…", "Check for update", "About")
-
-
-def wait_until(condition, timeout=20.0):
-    end = time.monotonic() + timeout
-    while True:
-        value = condition()
-        if value or time.monotonic() > end:
-            return value
-        time.sleep(0.2)
 
 
 def application(name):
