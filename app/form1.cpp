@@ -251,7 +251,7 @@ void Form1::createControls() {
     // its right part only while it has nothing to say.
     statusLine_ = new StatusLine(client_);
     statusLine_->setGeometry(twipsRect(900, 9360, kClientWidth - 900, 375));
-    statusLine_->setHint({notice});
+    connect(statusLine_, &StatusLine::hintShown, notice, &QWidget::setVisible);
     connect(statusLine_, &StatusLine::hintShown, hintDivider_, &DesignLine::setVisible);
 
     timer1_ = new QTimer(this);

@@ -14,21 +14,8 @@ StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {
 void StatusLine::showMessage(const QString& text) {
     message_ = text;
     setAccessibleDescription(text);
-    for (const QPointer<QWidget>& widget : hint_) {
-        if (widget) {
-            widget->setVisible(text.isEmpty());
-        }
-    }
     emit hintShown(text.isEmpty());
     updateShownText();
-}
-
-void StatusLine::setHint(const QList<QWidget*>& widgets) {
-    hint_.clear();
-    for (QWidget* widget : widgets) {
-        hint_.push_back(widget);
-        widget->setVisible(message_.isEmpty());
-    }
 }
 
 void StatusLine::resizeEvent(QResizeEvent* event) {

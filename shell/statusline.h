@@ -4,8 +4,6 @@
 #pragma once
 
 #include <QLabel>
-#include <QList>
-#include <QPointer>
 
 namespace vestora {
 
@@ -21,12 +19,10 @@ public:
     void showMessage(const QString& text);
     [[nodiscard]] const QString& message() const { return message_; }
 
-    // widgets (a fixed hint and its divider, lying over the line's right part) are shown
-    // only while the line has nothing to say, so that a message gets the whole strip.
-    void setHint(const QList<QWidget*>& widgets);
-
 signals:
-    // The hint is shown or hidden; for what goes with it but is no widget.
+    // With each message: whether a fixed hint lying over the line's right part may show,
+    // which it may only while the line has nothing to say, so that a message gets the whole
+    // strip.
     void hintShown(bool shown);
 
 protected:
@@ -37,7 +33,6 @@ private:
     [[nodiscard]] QFont baseFont() const;
 
     QString message_;
-    QList<QPointer<QWidget>> hint_;
 };
 
 } // namespace vestora
