@@ -317,7 +317,11 @@ void Form1::connectFeatures() {
         }
     });
     connect(firstRun_, &FirstRunHint::openRequested, openAction_, &QAction::trigger);
-    connect(checkAction_, &QAction::triggered, new CheckCommand(*folderTree_, this),
+    connect(checkAction_, &QAction::triggered,
+            new CheckCommand(
+                {[this] { return folderTree_->rootFolder(); },
+                 [this](const QString& kitFolder) { folderTree_->selectFolder(kitFolder); }},
+                this),
             &CheckCommand::run);
     connect(new UnshownFolders(*folderTree_), &UnshownFolders::found, statusLine_,
             &StatusLine::showMessage);

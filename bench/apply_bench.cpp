@@ -10,7 +10,7 @@
 #include "files/atomicwrite.h"
 #include "kitconfig/configtext.h"
 #include "kitconfig/datafoldercheck.h"
-#include "tools/sampledata.h"
+#include "sampledata/sampledata.h"
 
 #include <sys/resource.h>
 

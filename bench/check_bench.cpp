@@ -7,7 +7,7 @@
 #include "kitconfig/configtext.h"
 #include "kitconfig/datafoldercheck.h"
 #include "kitconfig/kitvalues.h"
-#include "tools/sampledata.h"
+#include "sampledata/sampledata.h"
 
 #include <sys/resource.h>
 

@@ -9,7 +9,7 @@
 #include "kitconfig/kitvalues.h"
 #include "settings/ui/foldertree.h"
 #include "shell/atomicwrite.h"
-#include "tools/sampledata.h"
+#include "sampledata/sampledata.h"
 
 #include <QApplication>
 #include <QDir>

@@ -19,7 +19,7 @@
 #include "app/form1.h"
 #include "bench/benchsupport.h"
 #include "settings/ui/foldertree.h"
-#include "tools/sampledata.h"
+#include "sampledata/sampledata.h"
 
 #include <QApplication>
 #include <QDir>

@@ -14,7 +14,7 @@ set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --quality
 what=${1:-all}
-folders="app shell files kitconfig fields preview settings update about check apply tools tests bench fuzz"
+folders="app core shell files kitconfig fields preview settings update about check apply sampledata tools tests bench fuzz"
 present=""
 for folder in $folders; do
     [ -d "$folder" ] && present="$present $folder"

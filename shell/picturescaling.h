@@ -1,6 +1,6 @@
 // How the picture widget scales a picture down for showing (smoothly, keeping its aspect,
 // premultiplied), and the raw form in which the build keeps a picture already scaled that
-// way. Shared by AlphaImage and the build step tools/prescale_picture, so both scale alike.
+// way. Shared by AlphaImage and the build step app/prescale_picture, so both scale alike.
 #pragma once
 
 #include <QByteArray>

@@ -12,7 +12,7 @@
 #include "kitconfig/ui/kitloader.h"
 #include "settings/ui/foldertree.h"
 #include "tests/qtsupport.h"
-#include "tools/sampledata.h"
+#include "sampledata/sampledata.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

@@ -5,7 +5,7 @@
 
 #include "kitconfig/kitfilename.h"
 #include "tests/support.h"
-#include "tools/sampledata.h"
+#include "sampledata/sampledata.h"
 
 #include <gtest/gtest.h>
 

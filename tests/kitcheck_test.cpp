@@ -4,7 +4,7 @@
 #include "kitconfig/fieldtable.h"
 #include "kitconfig/kitvalues.h"
 #include "tests/support.h"
-#include "tools/sampledata.h"
+#include "sampledata/sampledata.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "kitconfig/configtext.h"
 #include "kitconfig/kitvalues.h"
 #include "tests/support.h"
-#include "tools/sampledata.h"
+#include "sampledata/sampledata.h"
 
 #include <gtest/gtest.h>
 

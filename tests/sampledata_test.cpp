@@ -1,4 +1,4 @@
-#include "tools/sampledata.h"
+#include "sampledata/sampledata.h"
 
 #include "kitconfig/configtext.h"
 #include "kitconfig/fieldreader.h"

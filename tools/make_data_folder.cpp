@@ -2,7 +2,7 @@
 //   make_data_folder FOLDER [--teams N] [--kits-per-team K] [--seed S]
 //   make_data_folder --help
 // FOLDER should end in GDB, as the editor only accepts such folders.
-#include "tools/sampledata.h"
+#include "sampledata/sampledata.h"
 
 #include <charconv>
 #include <cstdio>

@@ -1,15 +1,16 @@
 #include "check/ui/checkcommand.h"
 
 #include "check/ui/checkwindow.h"
-#include "settings/ui/foldertree.h"
 #include "shell/errorreporter.h"
 
 #include <QDir>
 
+#include <utility>
+
 namespace vestora {
 
-CheckCommand::CheckCommand(FolderTree& tree, QWidget* mainWindow)
-    : QObject(mainWindow), tree_(tree), mainWindow_(mainWindow) {
+CheckCommand::CheckCommand(DataFolderView tree, QWidget* mainWindow)
+    : QObject(mainWindow), tree_(std::move(tree)), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("CheckCommand"));
 }
 

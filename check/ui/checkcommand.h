@@ -6,19 +6,29 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
+
+#include <functional>
 
 class QWidget;
 
 namespace vestora {
 
 class CheckWindow;
-class FolderTree;
+
+// What the command needs of the folder tree, which the main window wires.
+struct DataFolderView {
+    // The data folder the tree shows; empty when none is open.
+    std::function<QString()> rootFolder;
+    // Selects the kit folder in the tree, which loads it.
+    std::function<void(const QString& kitFolder)> selectFolder;
+};
 
 class CheckCommand : public QObject {
     Q_OBJECT
 public:
     // The report window belongs to mainWindow and goes with it.
-    CheckCommand(FolderTree& tree, QWidget* mainWindow);
+    CheckCommand(DataFolderView tree, QWidget* mainWindow);
 
     // Shows the report window and checks the tree's data folder, unless the window is still
     // checking that folder; without a data folder the user is told how to choose one.
@@ -28,7 +38,7 @@ public:
     [[nodiscard]] CheckWindow* window() const;
 
 private:
-    FolderTree& tree_;
+    DataFolderView tree_;
     QWidget* mainWindow_;
     QPointer<CheckWindow> window_;
 };
