@@ -58,15 +58,14 @@ protected:
     // Leaving by each way in turn, answering the question with GetParam().
     void leaveEachWay(const std::function<void(const char* way, bool wentAhead)>& check) {
         bool browsed = false;
-        window_->dataFolder().setFolderBrowser(
-            [&browsed](QWidget*, const QString&, const QString&) {
-                browsed = true;
-                return QString(); // the browser cancelled: the data folder stays
-            });
+        browser_.answer = [&browsed](QWidget*, const QString&, const QString&) {
+            browsed = true;
+            return QString(); // the browser cancelled: the data folder stays
+        };
         const Leaving ways[] = {
             {"another kit selected",
              [this](KitDocumentWindow&) {
-                 window_->folderTree().selectFolder(other_);
+                 test::folderTree(*window_).selectFolder(other_);
                  ASSERT_TRUE(QTest::qWaitFor([this] {
                      return questions_.asked().size() == 1 || document().folder() == other_;
                  }));
@@ -116,7 +115,7 @@ TEST_P(LeavingWithChanges, AsksAndDoesWhatTheUserAnswers) {
         EXPECT_TRUE(errors_.messages().isEmpty());
         if (!goesAhead) {
             // Nothing moved: the tree still shows the kit, its change still there.
-            EXPECT_EQ(window_->folderTree().selectedFolder(), kit_);
+            EXPECT_EQ(test::folderTree(*window_).selectedFolder(), kit_);
             EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("12"));
             EXPECT_EQ(status(), QStringLiteral("kit1: changed, not saved yet"));
         }
@@ -148,10 +147,10 @@ TEST_F(KitDocumentWindow, FailedSaveUnderTheQuestionKeepsTheKit) {
     EXPECT_TRUE(errors_.messages()[0].contains(QDir::toNativeSeparators(templatePath())));
 
     questions_.queue(QMessageBox::Save);
-    window_->folderTree().selectFolder(other_);
+    test::folderTree(*window_).selectFolder(other_);
     ASSERT_TRUE(QTest::qWaitFor([this] { return errors_.messages().size() == 2; }));
     QTest::qWait(50);
-    EXPECT_EQ(window_->folderTree().selectedFolder(), kit_);
+    EXPECT_EQ(test::folderTree(*window_).selectedFolder(), kit_);
     EXPECT_EQ(document().folder(), kit_);
     EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("12"));
     EXPECT_TRUE(test::sameBytes(kKitFile, kitFile()));
@@ -307,7 +306,7 @@ TEST_F(KitDocumentWindow, TreeGoesBackToTheKitStillLoaded) {
     ASSERT_TRUE(QDir().mkpath(folderInPlace + QStringLiteral("/config.txt")));
     select(folderInPlace);
     ASSERT_EQ(errors_.messages().size(), 1);
-    EXPECT_EQ(window_->folderTree().selectedFolder(), kit_);
+    EXPECT_EQ(test::folderTree(*window_).selectedFolder(), kit_);
     EXPECT_EQ(document().folder(), kit_);
 }
 

@@ -4,6 +4,8 @@
 // to the front.
 #pragma once
 
+#include "shell/errorreporter.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -17,8 +19,8 @@ class FolderTree;
 class CheckCommand : public QObject {
     Q_OBJECT
 public:
-    // The report window belongs to mainWindow and goes with it.
-    CheckCommand(FolderTree& tree, QWidget* mainWindow);
+    // The report window belongs to mainWindow and goes with it; both report through report.
+    CheckCommand(FolderTree& tree, QWidget* mainWindow, ErrorReporter report);
 
     // Shows the report window and checks the tree's data folder, unless the window is still
     // checking that folder; without a data folder the user is told how to choose one.
@@ -31,6 +33,7 @@ private:
     FolderTree& tree_;
     QWidget* mainWindow_;
     QPointer<CheckWindow> window_;
+    ErrorReporter reportError_;
 };
 
 } // namespace vestora
