@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 namespace vestora {
 namespace {
@@ -57,9 +58,10 @@ class LeavingWithChanges : public KitDocumentWindow,
 protected:
     // Leaving by each way in turn, answering the question with GetParam().
     void leaveEachWay(const std::function<void(const char* way, bool wentAhead)>& check) {
-        bool browsed = false;
-        browser_.answer = [&browsed](QWidget*, const QString&, const QString&) {
-            browsed = true;
+        // Shared with the browser, which the window keeps after this returns.
+        const auto browsed = std::make_shared<bool>(false);
+        browser_.answer = [browsed](QWidget*, const QString&, const QString&) {
+            *browsed = true;
             return QString(); // the browser cancelled: the data folder stays
         };
         const Leaving ways[] = {
@@ -73,7 +75,7 @@ protected:
              },
              [this](KitDocumentWindow&) { return document().folder() == other_; }},
             {"Open GDB", [this](KitDocumentWindow&) { action("Open")->trigger(); },
-             [&browsed](KitDocumentWindow&) { return browsed; }},
+             [browsed](KitDocumentWindow&) { return *browsed; }},
             {"Exit", [this](KitDocumentWindow&) { action("Exit")->trigger(); },
              [this](KitDocumentWindow&) { return !window_->isVisible(); }},
             {"window closed", [this](KitDocumentWindow&) { window_->close(); },
@@ -81,7 +83,7 @@ protected:
         };
         for (const Leaving& way : ways) {
             SCOPED_TRACE(way.name);
-            browsed = false;
+            *browsed = false;
             // The kit loaded afresh from its file as it was at the start.
             window_->show();
             if (document().folder() == kit_) {

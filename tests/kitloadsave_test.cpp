@@ -410,7 +410,7 @@ TEST_F(LoadedKitWindow, OpeningAnotherDataFolderForgetsTheLoadedKit) {
     QString second = data_.filePath(QStringLiteral("OtherGDB"));
     ASSERT_TRUE(QDir().mkpath(second + QStringLiteral("/kit9")));
     const auto before = filesUnder(data_.path());
-    browser_.answer = [&second](QWidget*, const QString&, const QString&) { return second; };
+    browser_.answer = [second](QWidget*, const QString&, const QString&) { return second; };
     window_->findChild<QAction*>(QStringLiteral("Open"))->trigger();
 
     EXPECT_EQ(test::folderTree(*window_).rootFolder(), second);

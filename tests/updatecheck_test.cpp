@@ -27,6 +27,8 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace vestora {
@@ -149,6 +151,37 @@ TEST_F(UpdateWindowTest, MissingFetchModuleIsSaid) {
         QStringLiteral("Could not reach 127.0.0.1:1: the update check's module could not be "
                        "loaded")))
         << failureLine(check)->text().toStdString();
+}
+
+// The program's fetch crosses into the module through its plain C entry only; what comes
+// back is the text and why it failed, as a failure of its kind.
+TEST(ModuleFetch, GivesTheTextAndWhyItFailed) {
+    const QTemporaryDir empty;
+    HttpTestServer server(HttpTestServer::answering("0.3"));
+    struct Case {
+        const char* what;
+        FetchText fetch;
+        std::string url;
+        std::optional<FailureKind> failure;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"answered", fetchOfTheBuild(), server.url("/Apps/Vestora.txt"), std::nullopt, "0.3"},
+        {"closed port", fetchOfTheBuild(),
+         "http://127.0.0.1:" + std::to_string(test::closedPort()) + "/Apps/Vestora.txt",
+         FailureKind::Network, ""},
+        {"no module", moduleFetch(empty.filePath(QStringLiteral("no-such-module.so"))),
+         server.url("/Apps/Vestora.txt"), FailureKind::System, ""},
+    };
+    for (const Case& c : cases) {
+        const FetchedText fetched = c.fetch(c.url);
+        EXPECT_EQ(fetched.text, c.text) << c.what;
+        ASSERT_EQ(fetched.outcome.ok(), !c.failure) << c.what;
+        if (c.failure) {
+            EXPECT_EQ(fetched.outcome.failure().kind, *c.failure) << c.what;
+            EXPECT_FALSE(fetched.outcome.failure().reason.empty()) << c.what;
+        }
+    }
 }
 
 TEST_F(UpdateWindowTest, EachCheckFetchesAnewIntoOneWindow) {
