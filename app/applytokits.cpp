@@ -4,7 +4,6 @@
 #include "kitconfig/ui/kitdocument.h"
 #include "kitconfig/ui/kitloader.h"
 #include "settings/ui/foldertree.h"
-#include "shell/errorreporter.h"
 
 #include <QAction>
 #include <QDir>
@@ -13,9 +12,9 @@
 namespace vestora {
 
 ApplyToKits::ApplyToKits(KitDocument& document, KitLoader& loader, FolderTree& tree,
-                         QAction& undoAction, QWidget* mainWindow)
+                         QAction& undoAction, QWidget* mainWindow, ErrorReporter report)
     : QObject(mainWindow), document_(document), loader_(loader), tree_(tree),
-      undoAction_(undoAction), mainWindow_(mainWindow) {
+      undoAction_(undoAction), mainWindow_(mainWindow), reportError_(std::move(report)) {
     setObjectName(QStringLiteral("ApplyToKitsCommand"));
     undoAction_.setEnabled(false);
     connect(&undoAction_, &QAction::triggered, this, [this] {
@@ -28,9 +27,9 @@ ApplyToKits::ApplyToKits(KitDocument& document, KitLoader& loader, FolderTree& t
 void ApplyToKits::run(const QString& filter) {
     const QString dataFolder = tree_.rootFolder();
     if (dataFolder.isEmpty()) {
-        reportError(mainWindow_, QStringLiteral("No data folder is open. Choose one with "
-                                                "File > Open GDB, then apply values to its "
-                                                "kits."));
+        reportError_(mainWindow_, QStringLiteral("No data folder is open. Choose one with "
+                                                 "File > Open GDB, then apply values to its "
+                                                 "kits."));
         return;
     }
     if (!window_) {

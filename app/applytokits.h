@@ -3,6 +3,7 @@
 #pragma once
 
 #include "apply/ui/applywindow.h"
+#include "shell/errorreporter.h"
 
 #include <QObject>
 #include <QPointer>
@@ -24,9 +25,10 @@ class KitLoader;
 class ApplyToKits : public QObject {
     Q_OBJECT
 public:
-    // undoAction is enabled while the last batch can be undone, and undoes it.
+    // undoAction is enabled while the last batch can be undone, and undoes it; failures go
+    // to the user through report.
     ApplyToKits(KitDocument& document, KitLoader& loader, FolderTree& tree, QAction& undoAction,
-                QWidget* mainWindow);
+                QWidget* mainWindow, ErrorReporter report);
 
     // Opens the window on the open data folder, showing the kits whose path matches filter.
     void run(const QString& filter = {});
@@ -40,6 +42,7 @@ private:
     QAction& undoAction_;
     QWidget* mainWindow_;
     QPointer<ApplyWindow> window_;
+    ErrorReporter reportError_;
 };
 
 } // namespace vestora

@@ -20,7 +20,6 @@
 #include "kitconfig/ui/kitsaver.h"
 #include "preview/ui/kitpicturearea.h"
 #include "preview/ui/picturestrip.h"
-#include "settings/ui/datafolder.h"
 #include "settings/ui/firstrunhint.h"
 #include "settings/ui/folderfilter.h"
 #include "settings/ui/foldertree.h"
@@ -28,9 +27,9 @@
 #include "shell/skin.h"
 #include "shell/statusline.h"
 #include "shell/twips.h"
+#include "shell/urlopener.h"
 #include "shell/wholefile.h"
 #include "shell/windowfit.h"
-#include "update/ui/updatecheck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,8 +90,9 @@ QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
 
 } // namespace
 
-Form1::Form1(const QString& baseFolder, const QString& settingsFolder, QWidget* parent)
-    : QMainWindow(parent), client_(new QWidget(this)) {
+Form1::Form1(const QString& baseFolder, const QString& settingsFolder, Form1Services services,
+             QWidget* parent)
+    : QMainWindow(parent), services_(std::move(services)), client_(new QWidget(this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vestora by Talvex"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -297,12 +297,15 @@ void Form1::applySkin() {
 
 void Form1::connectFeatures() {
     connectKit();
-    updateCheck_ = new UpdateCheck(this);
-    connect(updateAction_, &QAction::triggered, updateCheck_, &UpdateCheck::run);
-    connect(updateCheck_, &UpdateCheck::runningChanged, updateAction_, &QAction::setDisabled);
-    aboutCommand_ = new AboutCommand(this);
-    connect(aboutAction_, &QAction::triggered, aboutCommand_, &AboutCommand::run);
-    dataFolder_ = new DataFolder(*folderTree_, *statusLine_, settingsFolder_, this);
+    const UrlOpener openUrl = urlOpener(services_.reportError);
+    auto* updateCheck =
+        new UpdateCheck(this, services_.fetchUpdateText, openUrl, services_.updateAddress);
+    connect(updateAction_, &QAction::triggered, updateCheck, &UpdateCheck::run);
+    connect(updateCheck, &UpdateCheck::runningChanged, updateAction_, &QAction::setDisabled);
+    auto* aboutCommand = new AboutCommand(this, openUrl);
+    connect(aboutAction_, &QAction::triggered, aboutCommand, &AboutCommand::run);
+    dataFolder_ = new DataFolder(*folderTree_, *statusLine_, settingsFolder_, this,
+                                 services_.browseFolder, services_.reportError);
     connectSession();
     createPaneKeys();
     connect(timer1_, &QTimer::timeout, dataFolder_, [this] {
@@ -321,7 +324,7 @@ void Form1::connectFeatures() {
             new CheckCommand(
                 {[this] { return folderTree_->rootFolder(); },
                  [this](const QString& kitFolder) { folderTree_->selectFolder(kitFolder); }},
-                this),
+                this, services_.reportError),
             &CheckCommand::run);
     connect(new UnshownFolders(*folderTree_), &UnshownFolders::found, statusLine_,
             &StatusLine::showMessage);
@@ -368,23 +371,23 @@ void Form1::connectKit() {
     connect(document_, &KitDocument::loadRefused, folderTree_,
             [this] { folderTree_->showFolder(document_->folder()); });
 
-    kitLoader_ = new KitLoader(*document_, this);
+    kitLoader_ = new KitLoader(*document_, this, services_.reportError);
     connect(folderTree_, &FolderTree::folderSelected, this, &Form1::folderSelected);
     // Saving while a kit is still being read would write the previous kit's values into it.
     connect(kitLoader_, &KitLoader::loadingChanged, saveButton_, &QPushButton::setDisabled);
     connect(kitLoader_, &KitLoader::loadingChanged, saveAction_, &QAction::setDisabled);
     connect(kitLoader_, &KitLoader::listed, pictureArea_, &KitPictureArea::showKitFolder);
 
-    kitSaver_ = new KitSaver(*document_, workFolder_, this);
+    kitSaver_ = new KitSaver(*document_, workFolder_, this, services_.reportError);
     connect(kitSaver_, &KitSaver::reloadRequested, kitLoader_, &KitLoader::load);
     connect(saveButton_, &QPushButton::clicked, kitSaver_, &KitSaver::save);
     connect(saveAction_, &QAction::triggered, kitSaver_, &KitSaver::save);
     connect(copyAction_, &QAction::triggered, document_, [this] { copyKitValues(*document_); });
     connect(pasteAction_, &QAction::triggered, document_,
-            [this] { pasteKitValues(*document_, this); });
+            [this] { pasteKitValues(*document_, this, services_.reportError); });
 
-    auto* applyToKits =
-        new ApplyToKits(*document_, *kitLoader_, *folderTree_, *undoApplyAction_, this);
+    auto* applyToKits = new ApplyToKits(*document_, *kitLoader_, *folderTree_, *undoApplyAction_,
+                                        this, services_.reportError);
     connect(applyAction_, &QAction::triggered, applyToKits, [applyToKits] { applyToKits->run(); });
     folderTree_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(folderTree_, &QWidget::customContextMenuRequested, applyToKits,

@@ -1,6 +1,12 @@
 // The main window: the folder tree, the picture, the field panel and the status strip.
 #pragma once
 
+#include "app/warningbox.h"
+#include "settings/ui/datafolder.h"
+#include "shell/errorreporter.h"
+#include "update/ui/modulefetch.h"
+#include "update/ui/updatecheck.h"
+
 #include <QMainWindow>
 #include <QSize>
 #include <QString>
@@ -15,9 +21,7 @@ class QTimer;
 namespace vestora {
 
 class DesignLine;
-class AboutCommand;
 class StatusLine;
-class DataFolder;
 class FirstRunHint;
 class FieldPanel;
 class FolderFilter;
@@ -27,7 +31,15 @@ class KitLoader;
 class KitPictureArea;
 class KitSaver;
 class SessionState;
-class UpdateCheck;
+
+// How the window's features reach the user and the world outside the program: the defaults
+// are the program's own, a test gives its own.
+struct Form1Services {
+    ErrorReporter reportError = showWarningBox;
+    DataFolder::FolderBrowser browseFolder = browseFolderWithQt;
+    FetchText fetchUpdateText = moduleFetch(fetchModulePath());
+    QString updateAddress = configuredUpdateAddress();
+};
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -36,21 +48,7 @@ public:
     // save template. setting.ini lies in settingsFolder, or in baseFolder when none is given.
     // The executable passes the folders that programFolders chose.
     explicit Form1(const QString& baseFolder, const QString& settingsFolder = QString(),
-                   QWidget* parent = nullptr);
-
-    // All three use native separators and end in a separator.
-    [[nodiscard]] const QString& baseFolder() const { return baseFolder_; }
-    [[nodiscard]] const QString& workFolder() const { return workFolder_; }
-    [[nodiscard]] const QString& settingsFolder() const { return settingsFolder_; }
-
-    [[nodiscard]] FieldPanel& fieldPanel() const { return *fieldPanel_; }
-    [[nodiscard]] FolderTree& folderTree() const { return *folderTree_; }
-    [[nodiscard]] QTimer& timer1() const { return *timer1_; }
-    [[nodiscard]] StatusLine& statusLine() const { return *statusLine_; }
-    [[nodiscard]] DataFolder& dataFolder() const { return *dataFolder_; }
-    [[nodiscard]] UpdateCheck& updateCheck() const { return *updateCheck_; }
-    [[nodiscard]] AboutCommand& aboutCommand() const { return *aboutCommand_; }
-    [[nodiscard]] SessionState& sessionState() const { return *session_; }
+                   Form1Services services = {}, QWidget* parent = nullptr);
 
     // The client area the controls are designed for, and the window around it with the menu
     // bar: the size the window is made at.
@@ -78,6 +76,8 @@ private:
     void askBeforeLoading();
     [[nodiscard]] bool mayLeaveKit();
 
+    Form1Services services_;
+    // All three use native separators and end in a separator.
     QString baseFolder_;
     QString workFolder_;
     QString settingsFolder_;
@@ -106,8 +106,6 @@ private:
     DesignLine* hintDivider_ = nullptr; // Line3, shown with the hint
     FirstRunHint* firstRun_ = nullptr;
     DataFolder* dataFolder_ = nullptr;
-    UpdateCheck* updateCheck_ = nullptr;
-    AboutCommand* aboutCommand_ = nullptr;
     KitDocument* document_ = nullptr;
     KitLoader* kitLoader_ = nullptr;
     KitSaver* kitSaver_ = nullptr;

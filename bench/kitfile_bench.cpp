@@ -126,8 +126,9 @@ int runBenchmarks(int argc, char** argv) {
     }));
 
     Form1 form(portable.path());
-    form.folderTree().setRootFolder(dataFolder);
-    form.folderTree().show();
+    FolderTree& tree = *form.findChild<FolderTree*>(QStringLiteral("FolderTreeview1"));
+    tree.setRootFolder(dataFolder);
+    tree.show();
     form.show();
     QApplication::processEvents();
     // Selection handler, until the kit is in the editors: alternating between two kits, so
@@ -137,7 +138,7 @@ int runBenchmarks(int argc, char** argv) {
                for (auto _ : state) {
                    const QString& folder = kits[next++ % 2];
                    const auto start = Clock::now();
-                   emit form.folderTree().folderSelected(folder);
+                   emit tree.folderSelected(folder);
                    waitForKitLoad(form);
                    state.SetIterationTime(
                        std::chrono::duration<double>(Clock::now() - start).count());
@@ -146,9 +147,9 @@ int runBenchmarks(int argc, char** argv) {
            })->UseManualTime());
     auto* saveButton = form.findChild<QPushButton*>(QStringLiteral("PushButton1"));
     repeat(benchmark::RegisterBenchmark("save/window handler", [&](benchmark::State& state) {
-               form.folderTree().selectFolder(saveFolder);
+               tree.selectFolder(saveFolder);
                waitForKitLoad(form); // Save Changed waits for the kit
-               if (form.folderTree().selectedFolder() != saveFolder) {
+               if (tree.selectedFolder() != saveFolder) {
                    state.SkipWithError("the save folder could not be selected");
                    return;
                }

@@ -11,6 +11,7 @@
 #include "tests/httptestserver.h"
 #include "tests/slowcases.h"
 #include "tests/stallmeter.h"
+#include "update/ui/modulefetch.h"
 #include "update/ui/updatecheck.h"
 
 #include <QAction>
@@ -53,15 +54,16 @@ void report(const char* what, std::vector<double> stalls) {
 // Selects folder as a click does and measures until its kit is in the editors.
 double selectFolder(Form1& form, const QString& folder) {
     auto* loader = form.findChild<vestora::KitLoader*>();
+    auto* tree = form.findChild<vestora::FolderTree*>(QStringLiteral("FolderTreeview1"));
     bool loaded = false;
     const auto connection =
         QObject::connect(loader, &vestora::KitLoader::loaded, [&loaded] { loaded = true; });
     const double stall = longestStall(
         [&] {
             if (QFileInfo::exists(folder)) {
-                form.folderTree().selectFolder(folder);
+                tree->selectFolder(folder);
             } else {
-                emit form.folderTree().folderSelected(folder);
+                emit tree->folderSelected(folder);
             }
         },
         [&] { return loaded; });
@@ -74,8 +76,6 @@ double selectFolder(Form1& form, const QString& folder) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int runs = std::max(1, qEnvironmentVariableIntValue("RUNS"));
-    vestora::replaceErrorReporter([](QWidget*, const QString&) {});
-    vestora::replaceFetchModulePath(QStringLiteral(VESTORA_FETCH_MODULE));
     QTemporaryDir base;
     QTemporaryDir data;
     const QString gdb = data.filePath(QStringLiteral("UniGDB"));
@@ -92,8 +92,19 @@ int main(int argc, char** argv) {
     vestora::test::makeCrowdedKit(gdb + QStringLiteral("/crowded"), 100'000);
     const std::vector<QString> odd = vestora::test::makeOddFolders(gdb);
 
-    Form1 form(base.path());
-    form.folderTree().setRootFolder(gdb);
+    // The server takes the request and answers a second later.
+    vestora::test::HttpTestServer server([](const std::string&) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        return vestora::test::CannedResponse{{vestora::test::httpResponse(200, "0.3")}};
+    });
+    vestora::Form1Services services;
+    services.reportError = [](QWidget*, const QString&) {};
+    services.fetchUpdateText = vestora::moduleFetch(QStringLiteral(VESTORA_FETCH_MODULE));
+    services.updateAddress = QString::fromStdString(server.url("/Apps/Vestora.txt"));
+    Form1 form(base.path(), QString(), services);
+    vestora::FolderTree& tree =
+        *form.findChild<vestora::FolderTree*>(QStringLiteral("FolderTreeview1"));
+    tree.setRootFolder(gdb);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         std::fputs("the window was not shown\n", stderr);
@@ -101,12 +112,6 @@ int main(int argc, char** argv) {
     }
     QTest::qWait(200);
 
-    // The server takes the request and answers a second later.
-    vestora::test::HttpTestServer server([](const std::string&) {
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        return vestora::test::CannedResponse{{vestora::test::httpResponse(200, "0.3")}};
-    });
-    form.updateCheck().setUpdateAddress(QString::fromStdString(server.url("/Apps/Vestora.txt")));
     auto* update = form.findChild<QAction*>(QStringLiteral("Update"));
 
     struct Case {
@@ -117,9 +122,9 @@ int main(int argc, char** argv) {
         {"update check, server answers after 1 s",
          [&] {
              bool finished = false;
-             const auto connection =
-                 QObject::connect(&form.updateCheck(), &vestora::UpdateCheck::finished,
-                                  [&finished] { finished = true; });
+             const auto connection = QObject::connect(form.findChild<vestora::UpdateCheck*>(),
+                                                      &vestora::UpdateCheck::finished,
+                                                      [&finished] { finished = true; });
              const double stall =
                  longestStall([&] { update->trigger(); }, [&] { return finished; });
              QObject::disconnect(connection);

@@ -145,7 +145,7 @@ class WindowOnDataFolder {
 public:
     explicit WindowOnDataFolder(const QString& dataFolder) : form_(portable_.path()) {
         form_.show();
-        FolderTree& folderTree = form_.folderTree();
+        FolderTree& folderTree = *form_.findChild<FolderTree*>(QStringLiteral("FolderTreeview1"));
         // The tree makes its model when first rooted; the listing is reported through the
         // event loop, so it cannot come before the connection.
         folderTree.setRootFolder(dataFolder);
@@ -167,7 +167,7 @@ public:
     // arrow does, and waits until the tree has listed and sorted them all. Returns the time
     // the window was busy (handling events) and the time until it was idle, in seconds.
     std::pair<double, double> openTeams(const QString& teamsFolder) {
-        FolderTree& folderTree = form_.folderTree();
+        FolderTree& folderTree = *form_.findChild<FolderTree*>(QStringLiteral("FolderTreeview1"));
         auto* model = folderTree.fileSystemModel();
         bool loaded = false;
         const auto connection = QObject::connect(
@@ -192,7 +192,9 @@ public:
         return {busy, secondsSince(start) - static_cast<double>(quiet.elapsed()) / 1000.0};
     }
 
-    [[nodiscard]] FolderTree& tree() { return form_.folderTree(); }
+    [[nodiscard]] FolderTree& tree() {
+        return *form_.findChild<FolderTree*>(QStringLiteral("FolderTreeview1"));
+    }
     [[nodiscard]] const Form1& form() const { return form_; }
 
     // Runs the event loop until it has had nothing to do for a while. Between two events it

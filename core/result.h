@@ -28,7 +28,10 @@ struct Failure {
 
 template <typename T> class [[nodiscard]] Result {
 public:
-    Result(T value) : state_(std::move(value)) {}           // NOLINT(google-explicit-constructor)
+    // Implicit, so that a function returns its value or its failure as it is.
+    // cppcheck-suppress noExplicitConstructor
+    Result(T value) : state_(std::move(value)) {} // NOLINT(google-explicit-constructor)
+    // cppcheck-suppress noExplicitConstructor
     Result(Failure failure) : state_(std::move(failure)) {} // NOLINT(google-explicit-constructor)
 
     [[nodiscard]] bool ok() const { return state_.index() == 0; }

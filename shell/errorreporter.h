@@ -1,5 +1,6 @@
-// How the editor tells the user that something failed. Windows call reportError; tests
-// replace the reporter to see the message instead of a modal box.
+// How a window tells the user that something failed. Each window and feature that reports
+// is given its reporter by its creator: the program's shows a warning box
+// (app/warningbox.h), a test's keeps the message.
 #pragma once
 
 #include <QString>
@@ -10,12 +11,7 @@ class QWidget;
 
 namespace vestora {
 
+// Tells the user message, over parent (which may be null).
 using ErrorReporter = std::function<void(QWidget* parent, const QString& message)>;
-
-// Shows message to the user (a warning box over parent by default).
-void reportError(QWidget* parent, const QString& message);
-
-// Installs reporter and returns the one it replaces, so a test can put it back.
-ErrorReporter replaceErrorReporter(ErrorReporter reporter);
 
 } // namespace vestora

@@ -37,14 +37,6 @@ public:
 
     [[nodiscard]] bool pending() const { return timer_.isActive(); }
 
-    // Runs a pending action now; for tests and for whoever must have it done.
-    void flush() {
-        if (timer_.isActive()) {
-            timer_.stop();
-            action_();
-        }
-    }
-
 private:
     std::function<void()> action_;
     QTimer timer_;

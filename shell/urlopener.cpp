@@ -1,19 +1,10 @@
 #include "shell/urlopener.h"
 
-#include "shell/desktopopen.h"
-#include "shell/errorreporter.h"
-
 #include <QPointer>
 #include <QWidget>
 
 namespace vestora {
 namespace {
-
-// Empty while the desktop opens addresses; a test's opener otherwise.
-UrlOpener& replacedOpener() {
-    static UrlOpener opener;
-    return opener;
-}
 
 QString notOpened(const QUrl& url, const QString& why) {
     if (url.scheme() == QStringLiteral("mailto")) {
@@ -26,27 +17,18 @@ QString notOpened(const QUrl& url, const QString& why) {
 
 } // namespace
 
-void openUrl(QWidget* parent, const QUrl& url) {
-    if (const UrlOpener& opener = replacedOpener()) {
-        if (!opener(url)) {
-            reportError(parent,
-                        notOpened(url, QStringLiteral("no program on this system opens such "
-                                                      "an address")));
+UrlOpener urlOpener(ErrorReporter report, HandOver handOver) {
+    return [report = std::move(report), handOver = std::move(handOver)](QWidget* parent,
+                                                                        const QUrl& url) {
+        QString why;
+        const bool handedOver = handOver(
+            url, why, [report, parent = QPointer<QWidget>(parent), url](const QString& later) {
+                report(parent, notOpened(url, later));
+            });
+        if (!handedOver) {
+            report(parent, notOpened(url, why));
         }
-        return;
-    }
-    QString why;
-    const bool handedOver =
-        openWithDesktop(url, why, [parent = QPointer<QWidget>(parent), url](const QString& later) {
-            reportError(parent, notOpened(url, later));
-        });
-    if (!handedOver) {
-        reportError(parent, notOpened(url, why));
-    }
-}
-
-UrlOpener replaceUrlOpener(UrlOpener opener) {
-    return std::exchange(replacedOpener(), std::move(opener));
+    };
 }
 
 } // namespace vestora

@@ -1,6 +1,10 @@
 // Opening an address (a web page, a mailto address) in the user's browser or mail program.
-// Windows call openUrl; tests replace the opener to see the address instead.
+// The windows with links are given an opener by their creator: the program's hands the
+// address to the desktop, a test's keeps it.
 #pragma once
+
+#include "shell/desktopopen.h"
+#include "shell/errorreporter.h"
 
 #include <QUrl>
 
@@ -10,16 +14,16 @@ class QWidget;
 
 namespace vestora {
 
-// Hands url to the desktop; false when no program took it.
-using UrlOpener = std::function<bool(const QUrl& url)>;
+// Opens url for the window parent, without waiting for the program that shows it.
+using UrlOpener = std::function<void(QWidget* parent, const QUrl& url)>;
 
-// Opens url without waiting for the program that shows it. When nothing can open it, at once
-// or once the desktop has tried, tells the user so over parent (or with no parent, when
-// parent has gone by then), naming the address and the reason.
-void openUrl(QWidget* parent, const QUrl& url);
+// Hands url to the program for it, as openWithDesktop does.
+using HandOver = std::function<bool(const QUrl& url, QString& why,
+                                    const std::function<void(const QString& why)>& failedLater)>;
 
-// Installs opener in the desktop's place and returns the one it replaces (empty for the
-// desktop), so a test can put it back.
-UrlOpener replaceUrlOpener(UrlOpener opener);
+// Opens through handOver. When nothing can open the address, at once or once the desktop has
+// tried, tells the user so through report over parent (or with no parent, when parent has
+// gone by then), naming the address and the reason.
+[[nodiscard]] UrlOpener urlOpener(ErrorReporter report, HandOver handOver = openWithDesktop);
 
 } // namespace vestora

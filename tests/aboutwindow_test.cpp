@@ -23,22 +23,23 @@ namespace vestora {
 namespace {
 
 struct AboutWindowTest : ::testing::Test {
-    AboutWindowTest() {
-        previous = replaceUrlOpener([this](const QUrl& url) {
-            opened.push_back(url);
-            return true;
-        });
-    }
-    ~AboutWindowTest() override { replaceUrlOpener(previous); }
-
     QLabel* label(const char* name) const {
         return about.window()->findChild<QLabel*>(QLatin1String(name));
     }
 
     QWidget mainWindow;
-    AboutCommand about{&mainWindow};
     std::vector<QUrl> opened;
-    UrlOpener previous;
+    AboutCommand about{&mainWindow, [this](QWidget*, const QUrl& url) { opened.push_back(url); }};
+};
+
+// The About window of a main window whose links open as the program's do, through handOver in
+// the desktop's place; reports go to errors.
+struct AboutWindowOpening {
+    AboutWindowOpening(test::CapturedErrors& errors, HandOver handOver)
+        : about(&mainWindow, urlOpener(errors.reporter(), std::move(handOver))) {}
+
+    QWidget mainWindow;
+    AboutCommand about;
 };
 
 TEST_F(AboutWindowTest, ShowsItsTextsAndLogos) {
@@ -81,30 +82,36 @@ TEST_F(AboutWindowTest, EmailAndWebsiteLinesOpenTheirAddresses) {
     EXPECT_TRUE(about.window()->isVisible());
 }
 
-TEST_F(AboutWindowTest, AnAddressThatCannotBeOpenedIsReported) {
-    replaceUrlOpener([](const QUrl&) { return false; });
-    const test::CapturedErrors errors;
-    about.run();
-    QTest::mouseClick(label("Label3"), Qt::LeftButton);
+TEST(AboutWindowLinks, AnAddressThatCannotBeOpenedIsReported) {
+    test::CapturedErrors errors;
+    AboutWindowOpening opening(errors, [](const QUrl&, QString& why, const auto&) {
+        why = QStringLiteral("nothing opens it");
+        return false;
+    });
+    opening.about.run();
+    QTest::mouseClick(opening.about.window()->findChild<QLabel*>(QStringLiteral("Label3")),
+                      Qt::LeftButton);
 
     const QStringList& messages = errors.messages();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("http://") + configuredWebsiteHost()))
-        << messages[0].toStdString();
-    EXPECT_TRUE(about.window()->isVisible());
+    EXPECT_EQ(
+        messages[0],
+        QStringLiteral("Could not open http://%1: nothing opens it.").arg(configuredWebsiteHost()));
+    EXPECT_TRUE(opening.about.window()->isVisible());
 }
 
 #ifndef _WIN32
 // The desktop's xdg-open takes the address and fails afterwards, as it does with no mail
 // program set up: the failure is said, with the address and xdg-open's reason; an
 // xdg-open that opens it says nothing.
-TEST_F(AboutWindowTest, AnAddressTheDesktopFailsToOpenIsReported) {
+TEST(AboutWindowLinks, AnAddressTheDesktopFailsToOpenIsReported) {
     const QTemporaryDir bin;
     ASSERT_TRUE(bin.isValid());
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", bin.path().toLocal8Bit() + ':' + path);
-    const UrlOpener replaced = replaceUrlOpener({});
-    const test::CapturedErrors errors;
+    test::CapturedErrors errors;
+    AboutWindowOpening opening(errors, openWithDesktop);
+    AboutCommand& about = opening.about;
     struct Case {
         const char* name;
         const char* script;
@@ -126,7 +133,8 @@ TEST_F(AboutWindowTest, AnAddressTheDesktopFailsToOpenIsReported) {
                      "\n");
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QTest::mouseClick(label("Label2"), Qt::LeftButton);
+        QTest::mouseClick(about.window()->findChild<QLabel*>(QStringLiteral("Label2")),
+                          Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&ran] { return QFile::exists(ran); }, 10000));
         if (c.reported) {
             ASSERT_TRUE(
@@ -140,15 +148,14 @@ TEST_F(AboutWindowTest, AnAddressTheDesktopFailsToOpenIsReported) {
             EXPECT_EQ(errors.messages().size(), 1);
         }
     }
-    replaceUrlOpener(replaced);
     qputenv("PATH", path);
-    EXPECT_TRUE(opened.empty());
 }
 #endif
 
 TEST(AboutMenuCommand, OpensOneAboutWindowFromTheMainWindow) {
     QTemporaryDir base;
-    Form1 form(base.path());
+    test::CapturedErrors errors;
+    Form1 form(base.path(), QString(), test::testServices(errors));
     auto* aboutAction = form.findChild<QAction*>(QStringLiteral("About"));
     aboutAction->trigger();
     aboutAction->trigger();

@@ -226,7 +226,7 @@ TEST_F(ApplyToKitsTest, TheWindowAnswersWhileABatchRuns) {
 }
 
 TEST_F(ApplyToKitsTest, WithoutADataFolderSaysHowToOpenOne) {
-    auto form = std::make_unique<Form1>(base_.path());
+    auto form = std::make_unique<Form1>(base_.path(), QString(), test::testServices(errors_));
     form->findChild<QAction*>(QStringLiteral("ApplyToKits"))->trigger();
     ASSERT_EQ(errors_.messages().size(), 1);
     EXPECT_TRUE(errors_.messages().front().contains(QStringLiteral("File > Open GDB")));

@@ -141,7 +141,7 @@ const QStringList kExpectedRows = {
 const QString kNoteRow = QStringLiteral("uni/Delta/gb | 1 | Unknown line |  | ");
 
 TEST_F(CheckWindowTest, ShowsEveryProblemInWalkOrderAndTheSummary) {
-    CheckWindow window;
+    CheckWindow window(errors_.reporter());
     checkToEnd(window, gdb_);
     EXPECT_EQ(shownRows(window), kExpectedRows);
     EXPECT_EQ(summary(window),
@@ -153,7 +153,7 @@ TEST_F(CheckWindowTest, ShowsEveryProblemInWalkOrderAndTheSummary) {
 }
 
 TEST_F(CheckWindowTest, FilterMatchesAnyColumnAndHeadersSortLinesAsNumbers) {
-    CheckWindow window;
+    CheckWindow window(errors_.reporter());
     checkToEnd(window, gdb_);
     auto* filter = window.findChild<QLineEdit*>(QStringLiteral("Filter"));
     // Applied when typing pauses...
@@ -178,7 +178,7 @@ TEST_F(CheckWindowTest, FilterMatchesAnyColumnAndHeadersSortLinesAsNumbers) {
 }
 
 TEST_F(CheckWindowTest, DataFolderThatIsGoneIsSaidInTheSummary) {
-    CheckWindow window;
+    CheckWindow window(errors_.reporter());
     const QString gone = temp_.filePath(QStringLiteral("GoneGDB"));
     checkToEnd(window, gone);
     EXPECT_EQ(shownRows(window), QStringList());
@@ -187,13 +187,13 @@ TEST_F(CheckWindowTest, DataFolderThatIsGoneIsSaidInTheSummary) {
 }
 
 TEST_F(CheckWindowTest, ExportWritesTheTableAsCsv) {
-    CheckWindow window;
-    checkToEnd(window, gdb_);
     QString csv = temp_.filePath(QStringLiteral("report.csv"));
-    window.setFileChooser([&csv](QWidget*, const QString&, const QString& suggested) {
-        EXPECT_TRUE(suggested.endsWith(QStringLiteral("TestGDB check.csv")));
-        return csv;
-    });
+    CheckWindow window(errors_.reporter(), nullptr,
+                       [&csv](QWidget*, const QString&, const QString& suggested) {
+                           EXPECT_TRUE(suggested.endsWith(QStringLiteral("TestGDB check.csv")));
+                           return csv;
+                       });
+    checkToEnd(window, gdb_);
     auto* filter = window.findChild<QLineEdit*>(QStringLiteral("Filter"));
     filter->setText(QStringLiteral("ga"));
     QTest::keyClick(filter, Qt::Key_Return);
@@ -222,12 +222,12 @@ TEST_F(CheckWindowTest, ExportWritesTheTableAsCsv) {
 }
 
 TEST_F(CheckWindowTest, ExportThatCannotWriteNamesTheFileAndTheReason) {
-    CheckWindow window;
-    checkToEnd(window, gdb_);
     // A folder where the file should go: the write fails even for root.
     QString blocked = temp_.filePath(QStringLiteral("report.csv"));
     ASSERT_TRUE(QDir().mkpath(blocked));
-    window.setFileChooser([&blocked](QWidget*, const QString&, const QString&) { return blocked; });
+    CheckWindow window(errors_.reporter(), nullptr,
+                       [&blocked](QWidget*, const QString&, const QString&) { return blocked; });
+    checkToEnd(window, gdb_);
     window.exportCsv();
     ASSERT_EQ(errors_.messages().size(), 1);
     const QString message = errors_.messages().front();
@@ -242,7 +242,7 @@ TEST_F(CheckWindowTest, ExportThatCannotWriteNamesTheFileAndTheReason) {
 // The notes come in at their place in the walk; the kind filter lists the kinds shown with
 // their counts, and the summary says what each choice leaves out.
 TEST_F(CheckWindowTest, ShowNotesAndTheKindFilterChangeTheRowsAndTheSummary) {
-    CheckWindow window;
+    CheckWindow window(errors_.reporter());
     checkToEnd(window, gdb_);
     const QString found =
         QStringLiteral("7 kit folders checked, 5 with problems: 5 problems, 1 note.");
@@ -291,7 +291,7 @@ TEST_F(CheckWindowTest, DataFolderWithNotesAloneShowsNoRow) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(fixture("hand_written_notes.txt"));
     }
-    CheckWindow window;
+    CheckWindow window(errors_.reporter());
     checkToEnd(window, notes);
     EXPECT_EQ(shownRows(window), QStringList());
     EXPECT_EQ(summary(window),
@@ -304,7 +304,7 @@ TEST_F(CheckWindowTest, DataFolderWithNotesAloneShowsNoRow) {
 TEST_F(CheckWindowTest, FolderWithoutKitFoldersAsksWhetherItIsADataFolder) {
     const QString games = temp_.filePath(QStringLiteral("Games"));
     ASSERT_TRUE(QDir().mkpath(games + QStringLiteral("/Tools")));
-    CheckWindow window;
+    CheckWindow window(errors_.reporter());
     checkToEnd(window, games);
     EXPECT_EQ(summary(window), QStringLiteral("No kit folder found under ") +
                                    QDir::toNativeSeparators(games) +
@@ -315,7 +315,7 @@ TEST_F(CheckWindowTest, FolderWithoutKitFoldersAsksWhetherItIsADataFolder) {
 TEST_F(CheckWindowTest, KitFolderColumnHoldsTheWholePath) {
     const QString deep = QStringLiteral("uni/00042 Sporting Wanderers Athletic Club/ga");
     makeKit(deep, "config.txt", fixture("missing_key.txt"));
-    CheckWindow window;
+    CheckWindow window(errors_.reporter());
     window.show();
     checkToEnd(window, gdb_);
     const QTableView* view = table(window);
@@ -326,7 +326,7 @@ TEST_F(CheckWindowTest, KitFolderColumnHoldsTheWholePath) {
 TEST_F(CheckWindowTest, EscapeAndCtrlWCloseTheWindow) {
     for (const QKeyCombination key :
          {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
-        auto* window = new CheckWindow;
+        auto* window = new CheckWindow(test::failOnError());
         const QPointer<CheckWindow> alive(window);
         window->show();
         window->activateWindow();
@@ -377,7 +377,7 @@ QString summaryOf(const CheckWindow& window) {
 }
 
 TEST_F(BigCheckTest, CancelStopsTheCheckWhileTheWindowKeepsWorking) {
-    CheckWindow window;
+    CheckWindow window(test::failOnError());
     window.show();
     QSignalSpy ended(&window, &CheckWindow::checkEnded);
     auto* cancel = window.findChild<QPushButton*>(QStringLiteral("Cancel"));
@@ -401,7 +401,7 @@ TEST_F(BigCheckTest, CancelStopsTheCheckWhileTheWindowKeepsWorking) {
 }
 
 TEST_F(BigCheckTest, ClosingTheWindowStopsTheCheck) {
-    auto* window = new CheckWindow;
+    auto* window = new CheckWindow(test::failOnError());
     const QPointer<CheckWindow> alive(window);
     window->show();
     window->check(gdb_);
@@ -415,7 +415,7 @@ protected:
     void SetUp() override {
         CheckWindowTest::SetUp();
         ASSERT_TRUE(base_.isValid());
-        form_ = std::make_unique<Form1>(base_.path());
+        form_ = std::make_unique<Form1>(base_.path(), QString(), test::testServices(errors_));
     }
 
     void triggerCheck() {
@@ -450,7 +450,7 @@ TEST_F(CheckMenuTest, WithoutADataFolderSaysHowToOpenOne) {
 }
 
 TEST_F(CheckMenuTest, DoubleClickedRowSelectsAndLoadsItsKit) {
-    form_->folderTree().setRootFolder(gdb_);
+    test::folderTree(*form_).setRootFolder(gdb_);
     triggerCheck();
     auto* window = form_->findChild<CheckWindow*>(QStringLiteral("CheckWindow"));
     ASSERT_NE(window, nullptr);
@@ -465,12 +465,12 @@ TEST_F(CheckMenuTest, DoubleClickedRowSelectsAndLoadsItsKit) {
     // A double-click as the platform delivers it: a click, then the double-click event.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
-    EXPECT_EQ(form_->folderTree().selectedFolder(),
+    EXPECT_EQ(test::folderTree(*form_).selectedFolder(),
               QDir(gdb_).filePath(QStringLiteral("uni/Alpha/gb")));
     // The kit is read beside the window.
     const auto* loader = form_->findChild<KitLoader*>();
     ASSERT_TRUE(QTest::qWaitFor([loader] { return !loader->isLoading(); }, 20000));
-    EXPECT_EQ(form_->fieldPanel().editorText(kitField("collar")),
+    EXPECT_EQ(test::fieldPanel(*form_).editorText(kitField("collar")),
               view->model()->index(0, FindingsModel::Shown).data().toString());
     EXPECT_TRUE(errors_.messages().isEmpty());
 
@@ -481,7 +481,7 @@ TEST_F(CheckMenuTest, DoubleClickedRowSelectsAndLoadsItsKit) {
 
 // The kit loaded from the report is shown: the editor comes in front of the report.
 TEST_F(CheckMenuTest, DoubleClickedRowBringsTheEditorToTheFront) {
-    form_->folderTree().setRootFolder(gdb_);
+    test::folderTree(*form_).setRootFolder(gdb_);
     form_->show();
     triggerCheck();
     auto* window = form_->findChild<CheckWindow*>(QStringLiteral("CheckWindow"));
@@ -497,7 +497,7 @@ TEST_F(CheckMenuTest, DoubleClickedRowBringsTheEditorToTheFront) {
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == form_.get(); }));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(form_->folderTree().selectedFolder(),
+    EXPECT_EQ(test::folderTree(*form_).selectedFolder(),
               QDir(gdb_).filePath(QStringLiteral("uni/Beta/ga")));
 }
 
@@ -513,7 +513,7 @@ TEST_F(CheckMenuTest, RowOfAFolderWhoseNameIsNotUtf8SaysWhyItCannotBeOpened) {
     const auto removeTeam =
         qScopeGuard([&team] { std::filesystem::remove_all(team.toStdString()); });
     std::ofstream(team.toStdString() + "/ga/config.txt") << "collar = 2\n";
-    form_->folderTree().setRootFolder(gdb_);
+    test::folderTree(*form_).setRootFolder(gdb_);
     triggerCheck();
     auto* window = form_->findChild<CheckWindow*>(QStringLiteral("CheckWindow"));
     ASSERT_NE(window, nullptr);
@@ -533,12 +533,12 @@ TEST_F(CheckMenuTest, RowOfAFolderWhoseNameIsNotUtf8SaysWhyItCannotBeOpened) {
               QStringLiteral("uni/Espa\uFFFDa/ga cannot be opened: a folder name on its path is "
                              "not valid UTF-8 (shown here with \uFFFD). Rename the folder, then "
                              "check the data folder again."));
-    EXPECT_EQ(form_->folderTree().selectedFolder(), QString());
+    EXPECT_EQ(test::folderTree(*form_).selectedFolder(), QString());
 }
 #endif
 
 TEST_F(CheckMenuTest, RowOfADataFolderNoLongerOpenLoadsNothing) {
-    form_->folderTree().setRootFolder(gdb_);
+    test::folderTree(*form_).setRootFolder(gdb_);
     triggerCheck();
     auto* window = form_->findChild<CheckWindow*>(QStringLiteral("CheckWindow"));
     ASSERT_NE(window, nullptr);
@@ -546,13 +546,13 @@ TEST_F(CheckMenuTest, RowOfADataFolderNoLongerOpenLoadsNothing) {
     ASSERT_TRUE(ended.wait(20000));
     const QString other = temp_.filePath(QStringLiteral("OtherGDB"));
     ASSERT_TRUE(QDir().mkpath(other));
-    form_->folderTree().setRootFolder(other);
+    test::folderTree(*form_).setRootFolder(other);
 
     QTableView* view = table(*window);
     const QRect cell = view->visualRect(view->model()->index(0, FindingsModel::Kind));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
-    EXPECT_EQ(form_->folderTree().selectedFolder(), QString());
+    EXPECT_EQ(test::folderTree(*form_).selectedFolder(), QString());
     EXPECT_EQ(form_->findChild<KitDocument*>()->folder(), QString());
     ASSERT_EQ(errors_.messages().size(), 1);
     EXPECT_TRUE(errors_.messages().front().contains(QDir::toNativeSeparators(gdb_)));

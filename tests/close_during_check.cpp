@@ -3,7 +3,7 @@
 // line arrives on its input. The update test runs it to see that the program ends while the fetch
 // still waits.
 #include "app/form1.h"
-#include "update/ui/updatecheck.h"
+#include "update/ui/modulefetch.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,10 +19,11 @@ int main(int argc, char** argv) {
         std::cerr << "usage: close_during_check UPDATE_ADDRESS FETCH_MODULE\n";
         return 2;
     }
-    vestora::replaceFetchModulePath(QString::fromLocal8Bit(argv[2]));
+    vestora::Form1Services services;
+    services.fetchUpdateText = vestora::moduleFetch(QString::fromLocal8Bit(argv[2]));
+    services.updateAddress = QString::fromLocal8Bit(argv[1]);
     const QTemporaryDir base;
-    vestora::Form1 form(base.path());
-    form.updateCheck().setUpdateAddress(QString::fromLocal8Bit(argv[1]));
+    vestora::Form1 form(base.path(), QString(), services);
     form.show();
     form.findChild<QAction*>(QStringLiteral("Update"))->trigger();
     // Reading the input blocks, so it has a thread of its own, left behind at exit.

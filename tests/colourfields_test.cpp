@@ -73,9 +73,9 @@ protected:
     std::map<QString, QString> state() const {
         std::map<QString, QString> all;
         for (const KitField& f : kKitFields) {
-            all[designName(f.editor)] = form->fieldPanel().editorText(f);
+            all[designName(f.editor)] = test::fieldPanel(*form).editorText(f);
             if (!f.isList()) {
-                all[designName(f.partner)] = form->fieldPanel().colorPicker(f)->color().name();
+                all[designName(f.partner)] = test::fieldPanel(*form).colorPicker(f)->color().name();
             }
         }
         return all;
@@ -88,7 +88,7 @@ protected:
 TEST_F(ColourFieldsTest, PickingWritesColourTextIntoItsOwnBoxOnly) {
     for (const KitField& f : kKitFields) {
         if (!f.isList()) {
-            form->fieldPanel().setEditorText(f, QStringLiteral("loaded"));
+            test::fieldPanel(*form).setEditorText(f, QStringLiteral("loaded"));
         }
     }
     std::map<QString, QString> expected = state();

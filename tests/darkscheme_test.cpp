@@ -5,6 +5,7 @@
 #include "apply/ui/applywindow.h"
 #include "check/ui/checkwindow.h"
 #include "shell/skin.h"
+#include "tests/qtsupport.h"
 #include "update/ui/dialog.h"
 
 #include <QApplication>
@@ -28,6 +29,8 @@ namespace {
 // The skin's surface behind the windows' controls, and the lists' background.
 const QColor kSkinSurface(0xee, 0xf1, 0xf5);
 const QColor kSkinList(0xff, 0xff, 0xff);
+// No link is clicked here.
+const UrlOpener openedNowhere = [](QWidget*, const QUrl&) {};
 
 QPalette darkScheme() {
     QPalette dark;
@@ -78,9 +81,12 @@ TEST_F(DarkSchemeTest, OwnedWindowsShowTheSkinsSurface) {
         std::string_view name;
         std::function<std::unique_ptr<QWidget>()> make;
     } windows[] = {
-        {"report", [] { return std::make_unique<CheckWindow>(); }},
-        {"About", [] { return std::make_unique<Dialog1>(); }},
-        {"update", [] { return std::make_unique<Dialog>(QUrl(QStringLiteral("http://a.test"))); }},
+        {"report", [] { return std::make_unique<CheckWindow>(test::failOnError()); }},
+        {"About", [] { return std::make_unique<Dialog1>(openedNowhere); }},
+        {"update",
+         [] {
+             return std::make_unique<Dialog>(QUrl(QStringLiteral("http://a.test")), openedNowhere);
+         }},
         {"Apply to Kits", [] { return std::make_unique<ApplyWindow>(); }},
     };
     for (const auto& [name, make] : windows) {
@@ -92,7 +98,7 @@ TEST_F(DarkSchemeTest, OwnedWindowsShowTheSkinsSurface) {
 }
 
 TEST_F(DarkSchemeTest, TheReportsTableKeepsTheSkinsLightList) {
-    CheckWindow window;
+    CheckWindow window(test::failOnError());
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     drawn(window);
     auto* table = window.findChild<QTableView*>(QStringLiteral("Findings"));

@@ -55,29 +55,28 @@ protected:
     // A start of the program: a new window on the base folder (and setting.ini in
     // settingsFolder, when given), after its start-up tick.
     std::unique_ptr<Form1> start(const QString& settingsFolder = QString()) {
-        auto form = std::make_unique<Form1>(base_.path(), settingsFolder);
-        QSignalSpy tick(&form->timer1(), &QTimer::timeout);
+        auto form = std::make_unique<Form1>(base_.path(), settingsFolder,
+                                            test::testServices(errors_, &browser_));
+        QSignalSpy tick(&test::timer1(*form), &QTimer::timeout);
         EXPECT_TRUE(tick.wait(5000));
-        EXPECT_FALSE(form->timer1().isActive());
+        EXPECT_FALSE(test::timer1(*form).isActive());
         return form;
     }
 
     // "Open GDB" on form, the browser answering with answer ("" for a cancel).
     void openGdb(Form1& form, const QString& answer) {
-        auto* feature = form.findChild<DataFolder*>();
-        ASSERT_NE(feature, nullptr);
-        feature->setFolderBrowser(
-            [this, answer](QWidget*, const QString& title, const QString& startFolder) {
-                browserTitle_ = title;
-                browserStart_ = startFolder;
-                return answer;
-            });
+        browser_.answer = [this, answer](QWidget*, const QString& title,
+                                         const QString& startFolder) {
+            browserTitle_ = title;
+            browserStart_ = startFolder;
+            return answer;
+        };
         auto* open = form.findChild<QAction*>(QStringLiteral("Open"));
         ASSERT_NE(open, nullptr);
         open->trigger();
     }
 
-    static bool treeShown(const Form1& form) { return !form.folderTree().isHidden(); }
+    static bool treeShown(const Form1& form) { return !test::folderTree(form).isHidden(); }
 
     static QByteArray entryLine(const QString& folder) {
         return "'" + QDir::toNativeSeparators(folder).toLocal8Bit() +
@@ -86,6 +85,7 @@ protected:
 
     QTemporaryDir base_;
     test::CapturedErrors errors_;
+    test::AnsweredBrowser browser_;
     QString browserTitle_;
     QString browserStart_;
 };
@@ -112,7 +112,7 @@ TEST_F(DataFolderTest, RestoreRootsTheTreeOnlyAtARecordedFolder) {
         const auto form = start();
         EXPECT_EQ(treeShown(*form), c.shown);
         if (c.shown) {
-            EXPECT_EQ(form->folderTree().rootFolder(), c.root);
+            EXPECT_EQ(test::folderTree(*form).rootFolder(), c.root);
         }
         EXPECT_TRUE(errors_.messages().isEmpty());
     }
@@ -157,8 +157,8 @@ TEST_F(DataFolderTest, MissingRecordedFolderIsNamedAndTheTreeStaysHidden) {
         writeSettings("\r\n" + entryLine(c.recorded) + "\r\n");
         const auto form = start();
         EXPECT_FALSE(treeShown(*form));
-        EXPECT_EQ(form->folderTree().rootFolder(), QString());
-        EXPECT_EQ(form->statusLine().message(),
+        EXPECT_EQ(test::folderTree(*form).rootFolder(), QString());
+        EXPECT_EQ(test::statusLine(*form).message(),
                   QStringLiteral("Data folder not found: %1. Choose one with File > Open GDB")
                       .arg(QDir::toNativeSeparators(c.recorded)));
         EXPECT_TRUE(errors_.messages().isEmpty());
@@ -171,7 +171,7 @@ TEST_F(DataFolderTest, OpenGdbStartsInTheDataFolder) {
     const QString recorded = makeFolder(QStringLiteral("Data/GDB"));
     writeSettings("\r\n" + entryLine(recorded) + "\r\n");
     const auto form = start();
-    EXPECT_EQ(form->statusLine().message(),
+    EXPECT_EQ(test::statusLine(*form).message(),
               QStringLiteral("Data folder %1: select a kit folder in the tree")
                   .arg(QDir::toNativeSeparators(recorded)));
     openGdb(*form, QString());
@@ -189,7 +189,7 @@ TEST_F(DataFolderTest, FirstStartShowsTheWayToADataFolder) {
     auto* hint = form->findChild<FirstRunHint*>(QStringLiteral("FirstRun"));
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->isVisible());
-    EXPECT_EQ(hint->geometry(), form->folderTree().geometry());
+    EXPECT_EQ(hint->geometry(), test::folderTree(*form).geometry());
     auto* text = hint->findChild<QLabel*>(QStringLiteral("FirstRunText"));
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->text().contains(QStringLiteral("ends in GDB"))) << text->text().toStdString();
@@ -197,11 +197,10 @@ TEST_F(DataFolderTest, FirstStartShowsTheWayToADataFolder) {
     EXPECT_EQ(open.text(), QStringLiteral("Open your GDB folder…"));
 
     QStringList answers = {QString(), path(QStringLiteral("Games")), chosen};
-    form->findChild<DataFolder*>()->setFolderBrowser(
-        [&answers](QWidget*, const QString& title, const QString&) {
-            EXPECT_EQ(title, QStringLiteral("Open GDB"));
-            return answers.takeFirst();
-        });
+    browser_.answer = [&answers](QWidget*, const QString& title, const QString&) {
+        EXPECT_EQ(title, QStringLiteral("Open GDB"));
+        return answers.takeFirst();
+    };
     QTest::mouseClick(&open, Qt::LeftButton);
     EXPECT_TRUE(hint->isVisible()); // cancelled
     QTest::mouseClick(&open, Qt::LeftButton);
@@ -211,7 +210,7 @@ TEST_F(DataFolderTest, FirstStartShowsTheWayToADataFolder) {
     EXPECT_TRUE(answers.isEmpty());
     EXPECT_TRUE(treeShown(*form));
     EXPECT_FALSE(hint->isVisible());
-    EXPECT_EQ(form->folderTree().rootFolder(), chosen);
+    EXPECT_EQ(test::folderTree(*form).rootFolder(), chosen);
 }
 
 // A start that shows the recorded data folder never shows the hint; the hint lies where the
@@ -226,8 +225,8 @@ TEST_F(DataFolderTest, HintStaysAwayWhileATreeIsShownAndFollowsItsPlace) {
     EXPECT_TRUE(treeShown(*form));
     EXPECT_FALSE(hint->isVisible());
 
-    form->folderTree().setGeometry(10, 40, 300, 500);
-    form->folderTree().hide();
+    test::folderTree(*form).setGeometry(10, 40, 300, 500);
+    test::folderTree(*form).hide();
     EXPECT_TRUE(hint->isVisible());
     EXPECT_EQ(hint->geometry(), QRect(10, 40, 300, 500));
 }
@@ -275,7 +274,7 @@ TEST_F(DataFolderTest, ChoiceAcceptsOnlyGdbEndings) {
         openGdb(*form, c.answer);
         EXPECT_EQ(treeShown(*form), c.accepted);
         if (c.accepted) {
-            EXPECT_EQ(form->folderTree().rootFolder(), c.answer);
+            EXPECT_EQ(test::folderTree(*form).rootFolder(), c.answer);
             EXPECT_TRUE(test::sameBytes("\r\n" + entryLine(c.answer) + "\r\n", readSettings()));
         } else {
             EXPECT_TRUE(test::sameBytes(kInstalled, readSettings()));
@@ -340,7 +339,7 @@ TEST_F(DataFolderTest, ChoiceReplacesEveryOccurrenceAndKeepsOtherLines) {
     openGdb(*form, second);
     EXPECT_EQ(readSettings(),
               "\r\n" + entryLine(second) + "\r\nnote\r\nkept\r\n" + entryLine(second) + "\r\n");
-    EXPECT_EQ(form->folderTree().rootFolder(), second);
+    EXPECT_EQ(test::folderTree(*form).rootFolder(), second);
 }
 
 TEST_F(DataFolderTest, ChosenFolderSurvivesRestartsAndFileKeepsItsSize) {
@@ -361,7 +360,7 @@ TEST_F(DataFolderTest, ChosenFolderSurvivesRestartsAndFileKeepsItsSize) {
             }
             const auto form = start();
             EXPECT_TRUE(treeShown(*form));
-            EXPECT_EQ(form->folderTree().rootFolder(), chosen);
+            EXPECT_EQ(test::folderTree(*form).rootFolder(), chosen);
             if (size >= 0) {
                 EXPECT_EQ(readSettings().size(), size);
             }
@@ -422,7 +421,7 @@ TEST_F(DataFolderTest, SettingsFolderOfItsOwnHoldsTheChoiceAcrossStarts) {
                                 test::fileBytes(settingsFolder + QStringLiteral("/setting.ini"))));
     const auto form = start(settingsFolder);
     EXPECT_TRUE(treeShown(*form));
-    EXPECT_EQ(form->folderTree().rootFolder(), chosen);
+    EXPECT_EQ(test::folderTree(*form).rootFolder(), chosen);
     EXPECT_TRUE(errors_.messages().isEmpty());
 }
 
@@ -458,7 +457,7 @@ TEST_F(DataFolderTest, FailedWriteNamesTheFileAndKeepsTheTree) {
             << message.toStdString();
         EXPECT_FALSE(message.endsWith(QStringLiteral(": "))) << message.toStdString();
         EXPECT_TRUE(treeShown(*form));
-        EXPECT_EQ(form->folderTree().rootFolder(), chosen);
+        EXPECT_EQ(test::folderTree(*form).rootFolder(), chosen);
     }
 }
 

@@ -57,13 +57,13 @@ TEST(FetchUrlText, ReturnsTheBodyAsItArrived) {
     };
     for (const Case& c : cases) {
         HttpTestServer server([&](const std::string&) { return c.response; });
-        EXPECT_EQ(FetchUrlText(server.url("/Apps/Vestora.txt")), c.text) << c.what;
+        EXPECT_EQ(FetchUrlText(server.url("/Apps/Vestora.txt")).text, c.text) << c.what;
     }
 }
 
 TEST(FetchUrlText, SendsOneGetWithItsUserAgentAndPath) {
     HttpTestServer server(HttpTestServer::answering("0.3"));
-    ASSERT_EQ(FetchUrlText(server.url("/Apps/Vestora.txt")), "0.3");
+    ASSERT_EQ(FetchUrlText(server.url("/Apps/Vestora.txt")).text, "0.3");
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].substr(0, 4), "GET ");
@@ -78,7 +78,7 @@ TEST(FetchUrlText, FollowsRedirects) {
         }
         return CannedResponse{{httpResponse(200, "0.4")}};
     });
-    EXPECT_EQ(FetchUrlText(server.url("/Apps/Vestora.txt")), "0.4");
+    EXPECT_EQ(FetchUrlText(server.url("/Apps/Vestora.txt")).text, "0.4");
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(HttpTestServer::pathOf(requests[1]), "/moved/Vestora.txt");
@@ -95,7 +95,7 @@ TEST(FetchUrlText, IsEmptyWhenNothingCanBeFetched) {
         "file://" + local.generic_string(),
     };
     for (const std::string& url : urls) {
-        EXPECT_EQ(FetchUrlText(url), "") << url;
+        EXPECT_EQ(FetchUrlText(url).text, "") << url;
     }
     std::filesystem::remove(local);
 }
@@ -120,10 +120,12 @@ TEST(FetchUrlText, SaysWhyNothingCouldBeFetched) {
         {"cut at the cap", server.url("/Apps/Vestora.txt"), {.maxBodyBytes = 4}, false},
     };
     for (const Case& c : cases) {
-        std::string failure = "left over";
-        (void)FetchUrlText(c.url, c.limits, &failure);
-        EXPECT_EQ(!failure.empty(), c.fails) << c.what << ": " << failure;
-        EXPECT_NE(failure, "left over") << c.what;
+        const FetchedText fetched = FetchUrlText(c.url, c.limits);
+        ASSERT_EQ(!fetched.outcome.ok(), c.fails) << c.what;
+        if (c.fails) {
+            EXPECT_EQ(fetched.outcome.failure().kind, FailureKind::Network) << c.what;
+            EXPECT_FALSE(fetched.outcome.failure().reason.empty()) << c.what;
+        }
     }
 }
 
@@ -133,7 +135,7 @@ TEST(FetchUrlText, IgnoresProxySettings) {
     const std::string proxyUrl = proxy.url("");
     test::setEnvironment("http_proxy", proxyUrl.c_str());
     test::setEnvironment("ALL_PROXY", proxyUrl.c_str());
-    const std::string text = FetchUrlText(server.url("/Apps/Vestora.txt"));
+    const std::string text = FetchUrlText(server.url("/Apps/Vestora.txt")).text;
     test::setEnvironment("http_proxy", nullptr);
     test::setEnvironment("ALL_PROXY", nullptr);
     EXPECT_EQ(text, "0.3");
@@ -143,12 +145,12 @@ TEST(FetchUrlText, IgnoresProxySettings) {
 TEST(FetchUrlText, KeepsAtMostTheCapOfALongBody) {
     const std::string body = bytes(200 * 1024);
     HttpTestServer server(HttpTestServer::answering(body));
-    const std::string text = FetchUrlText(server.url("/Apps/Vestora.txt"));
+    const std::string text = FetchUrlText(server.url("/Apps/Vestora.txt")).text;
     EXPECT_EQ(text, body.substr(0, 64 * 1024));
 
     HttpTestServer small(HttpTestServer::answering("0123456789"));
-    EXPECT_EQ(FetchUrlText(small.url("/"), {.maxBodyBytes = 4}), "0123");
-    EXPECT_EQ(FetchUrlText(small.url("/"), {.maxBodyBytes = 10}), "0123456789");
+    EXPECT_EQ(FetchUrlText(small.url("/"), {.maxBodyBytes = 4}).text, "0123");
+    EXPECT_EQ(FetchUrlText(small.url("/"), {.maxBodyBytes = 10}).text, "0123456789");
 }
 
 TEST(FetchUrlText, GivesUpOnAStalledServerKeepingWhatArrived) {
@@ -156,7 +158,9 @@ TEST(FetchUrlText, GivesUpOnAStalledServerKeepingWhatArrived) {
         return CannedResponse{{"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n0.3"}, true};
     });
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(FetchUrlText(server.url("/Apps/Vestora.txt"), {.total = 300ms}), "0.3");
+    const FetchedText fetched = FetchUrlText(server.url("/Apps/Vestora.txt"), {.total = 300ms});
+    EXPECT_EQ(fetched.text, "0.3");
+    EXPECT_FALSE(fetched.outcome.ok());
     // A bound, not a speed claim: the stall lasts until the server is destroyed.
     EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
 }

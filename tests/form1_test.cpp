@@ -75,8 +75,8 @@ TEST_F(Form1Test, StartsWithEmptyListsOfTheirValuesAndDisabledCheckBoxes) {
     EXPECT_EQ(tight->itemText(0), QStringLiteral("0"));
     EXPECT_EQ(tight->itemText(1), QStringLiteral("1"));
     EXPECT_TRUE(widget<FolderTree>(form, "FolderTreeview1")->isHidden());
-    EXPECT_TRUE(form.timer1().isActive());
-    EXPECT_TRUE(form.timer1().isSingleShot());
+    EXPECT_TRUE(test::timer1(form).isActive());
+    EXPECT_TRUE(test::timer1(form).isSingleShot());
 }
 
 TEST_F(Form1Test, WindowOpensAtTheDesignedSizeWithItsTitleAndFontAndCanBeMaximised) {
@@ -104,13 +104,6 @@ TEST_F(Form1Test, EveryControlUsesTheWindowFont) {
         EXPECT_EQ(font.family(), QStringLiteral("Arial")) << control;
         EXPECT_EQ(font.pointSizeF(), 11.25) << control;
     }
-}
-
-TEST_F(Form1Test, FoldersEndInTheSeparator) {
-    Form1 form(base.path());
-    const QString expectedBase = QDir::toNativeSeparators(base.path()) + QDir::separator();
-    EXPECT_EQ(form.baseFolder(), expectedBase);
-    EXPECT_EQ(form.workFolder(), expectedBase + QStringLiteral("Temp") + QDir::separator());
 }
 
 TEST_F(Form1Test, ControlsStandWhereTheDesignPutsThem) {
@@ -198,7 +191,7 @@ TEST_F(Form1Test, LabelsAreBuddiesAndControlsCarryTheirCaptions) {
 TEST_F(Form1Test, ListEditorsFollowTheListEditorRule) {
     Form1 form(base.path());
     const KitField& collar = kitField("collar");
-    FieldPanel& panel = form.fieldPanel();
+    FieldPanel& panel = test::fieldPanel(form);
     panel.setEditorText(collar, QStringLiteral("12"));
     EXPECT_EQ(panel.editorText(collar), QStringLiteral("12"));
     for (const char* other : {"76", "05", "-1", "1\r", "x"}) {
@@ -306,7 +299,7 @@ TEST_F(Form1Test, ExitEndsTheProgramAndWritesNothing) {
 
     Form1 form(base.path());
     showActive(form);
-    form.fieldPanel().setEditorText(kitField("collar"), QStringLiteral("40"));
+    test::fieldPanel(form).setEditorText(kitField("collar"), QStringLiteral("40"));
     QTimer::singleShot(0, &form, [&form] { QTest::keyClick(&form, Qt::Key_F4); });
     EXPECT_EQ(runUntilQuit(), 0);
     EXPECT_TRUE(
@@ -382,13 +375,13 @@ TEST_F(Form1Test, TabBringsTheFocusedRowWholeIntoView) {
     for (int tab = 0; tab < 60 && !row20->hasFocus(); ++tab) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focused = QApplication::focusWidget();
-        ASSERT_TRUE(form.fieldPanel().isAncestorOf(focused)) << tab;
+        ASSERT_TRUE(test::fieldPanel(form).isAncestorOf(focused)) << tab;
         EXPECT_TRUE(wholeInFrame(focused, frame)) << focused->objectName().toStdString();
     }
     ASSERT_TRUE(row20->hasFocus());
     // Scrolled no further than needed: row 20's bottom (9855 twips) at the frame's (2655).
     EXPECT_EQ(bar->value(), 72);
-    EXPECT_EQ(form.fieldPanel().y(), twipsToPixels(-7200));
+    EXPECT_EQ(test::fieldPanel(form).y(), twipsToPixels(-7200));
 
     for (int tab = 0; tab < 60 && !first->hasFocus(); ++tab) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);

@@ -37,18 +37,5 @@ TEST(FrameDelayTest, AsksThatKeepComingStillRunTheActionWhileTheyCome) {
     EXPECT_EQ(runs, 1);
 }
 
-TEST(FrameDelayTest, FlushRunsAPendingActionAtOnceAndOnlyThen) {
-    QObject owner;
-    int runs = 0;
-    FrameDelay delay(&owner, [&runs] { ++runs; });
-    delay.flush();
-    EXPECT_EQ(runs, 0);
-    delay.request();
-    delay.flush();
-    EXPECT_EQ(runs, 1);
-    QTest::qWait(3 * FrameDelay::kFrameMilliseconds);
-    EXPECT_EQ(runs, 1);
-}
-
 } // namespace
 } // namespace vestora

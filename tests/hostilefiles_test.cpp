@@ -7,9 +7,9 @@
 #include "kitconfig/ui/kitloader.h"
 #include "settings/settingstext.h"
 #include "settings/ui/foldertree.h"
-#include "shell/errorreporter.h"
 #include "shell/statusline.h"
 #include "shell/wholefile.h"
+#include "tests/qtsupport.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -109,19 +109,16 @@ protected:
                                 base_.filePath(QStringLiteral("setting.ini"))));
         ASSERT_TRUE(QDir(data_.path()).mkpath(QStringLiteral("UniGDB/good")));
         writeBytes(gdb() + QStringLiteral("/good/config.txt"), kKitFile);
-        previous_ = replaceErrorReporter(
-            [this](QWidget*, const QString& message) { messages_.append(message); });
     }
-    void TearDown() override { replaceErrorReporter(previous_); }
 
     QString gdb() const { return data_.filePath(QStringLiteral("UniGDB")); }
 
     // A start of the program on the base folder, after its start-up tick.
     std::unique_ptr<Form1> start() {
-        auto form = std::make_unique<Form1>(base_.path());
-        QSignalSpy tick(&form->timer1(), &QTimer::timeout);
+        auto form = std::make_unique<Form1>(base_.path(), QString(), test::testServices(errors_));
+        QSignalSpy tick(&test::timer1(*form), &QTimer::timeout);
         EXPECT_TRUE(tick.wait(5000));
-        form->folderTree().setRootFolder(gdb());
+        test::folderTree(*form).setRootFolder(gdb());
         return form;
     }
 
@@ -129,7 +126,7 @@ protected:
     static void select(Form1& form, const QString& folder) {
         auto* loader = form.findChild<KitLoader*>();
         QSignalSpy loaded(loader, &KitLoader::loaded);
-        form.folderTree().selectFolder(folder);
+        test::folderTree(form).selectFolder(folder);
         if (loader->isLoading()) {
             ASSERT_TRUE(loaded.wait(20000));
         }
@@ -141,8 +138,7 @@ protected:
 
     QTemporaryDir base_;
     QTemporaryDir data_;
-    QStringList messages_;
-    ErrorReporter previous_;
+    test::CapturedErrors errors_;
 };
 
 TEST_F(HostileFiles, InPlaceOfAKitFile) {
@@ -157,15 +153,15 @@ TEST_F(HostileFiles, InPlaceOfAKitFile) {
         ASSERT_EQ(list8(*form), QStringLiteral("75"));
         const auto before = snapshot(base_.path());
         const auto dataBefore = snapshot(data_.path());
-        messages_.clear();
+        errors_.clear();
 
         select(*form, kit);
 
-        ASSERT_EQ(messages_.size(), 1);
-        EXPECT_TRUE(messages_[0].contains(QDir::toNativeSeparators(path)))
-            << messages_[0].toStdString();
-        EXPECT_TRUE(messages_[0].contains(hostile.reason(kKitFileMaxBytes)))
-            << messages_[0].toStdString();
+        ASSERT_EQ(errors_.messages().size(), 1);
+        EXPECT_TRUE(errors_.messages()[0].contains(QDir::toNativeSeparators(path)))
+            << errors_.messages()[0].toStdString();
+        EXPECT_TRUE(errors_.messages()[0].contains(hostile.reason(kKitFileMaxBytes)))
+            << errors_.messages()[0].toStdString();
         EXPECT_EQ(list8(*form), QStringLiteral("75"));
         EXPECT_EQ(snapshot(base_.path()), before);
         EXPECT_EQ(snapshot(data_.path()), dataBefore);
@@ -184,15 +180,15 @@ TEST_F(HostileFiles, InPlaceOfTheSaveTemplate) {
         form->findChild<QComboBox*>(QStringLiteral("ComboBox8"))->setCurrentIndex(3);
         const auto before = snapshot(base_.path());
         const auto dataBefore = snapshot(data_.path());
-        messages_.clear();
+        errors_.clear();
 
         form->findChild<QPushButton*>(QStringLiteral("PushButton1"))->click();
 
-        ASSERT_EQ(messages_.size(), 1);
-        EXPECT_TRUE(messages_[0].contains(QDir::toNativeSeparators(templatePath)))
-            << messages_[0].toStdString();
-        EXPECT_TRUE(messages_[0].contains(hostile.reason(kKitFileMaxBytes)))
-            << messages_[0].toStdString();
+        ASSERT_EQ(errors_.messages().size(), 1);
+        EXPECT_TRUE(errors_.messages()[0].contains(QDir::toNativeSeparators(templatePath)))
+            << errors_.messages()[0].toStdString();
+        EXPECT_TRUE(errors_.messages()[0].contains(hostile.reason(kKitFileMaxBytes)))
+            << errors_.messages()[0].toStdString();
         EXPECT_EQ(snapshot(base_.path()), before);
         EXPECT_EQ(snapshot(data_.path()), dataBefore);
     }
@@ -207,17 +203,18 @@ TEST_F(HostileFiles, InPlaceOfSettingIni) {
         hostile.make(settings, kSettingsFileMaxBytes);
         const auto before = snapshot(base_.path());
         const auto dataBefore = snapshot(data_.path());
-        messages_.clear();
+        errors_.clear();
 
-        const auto form = std::make_unique<Form1>(base_.path());
-        QSignalSpy tick(&form->timer1(), &QTimer::timeout);
+        const auto form =
+            std::make_unique<Form1>(base_.path(), QString(), test::testServices(errors_));
+        QSignalSpy tick(&test::timer1(*form), &QTimer::timeout);
         ASSERT_TRUE(tick.wait(5000));
 
-        EXPECT_TRUE(form->folderTree().isHidden());
-        const QString status = form->statusLine().message();
+        EXPECT_TRUE(test::folderTree(*form).isHidden());
+        const QString status = test::statusLine(*form).message();
         EXPECT_TRUE(status.contains(QDir::toNativeSeparators(settings))) << status.toStdString();
         EXPECT_TRUE(status.contains(hostile.reason(kSettingsFileMaxBytes))) << status.toStdString();
-        EXPECT_TRUE(messages_.isEmpty());
+        EXPECT_TRUE(errors_.messages().isEmpty());
         EXPECT_EQ(snapshot(base_.path()), before);
         EXPECT_EQ(snapshot(data_.path()), dataBefore);
     }

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 namespace vestora {
 namespace {
@@ -57,16 +58,16 @@ class LeavingWithChanges : public KitDocumentWindow,
 protected:
     // Leaving by each way in turn, answering the question with GetParam().
     void leaveEachWay(const std::function<void(const char* way, bool wentAhead)>& check) {
-        bool browsed = false;
-        window_->dataFolder().setFolderBrowser(
-            [&browsed](QWidget*, const QString&, const QString&) {
-                browsed = true;
-                return QString(); // the browser cancelled: the data folder stays
-            });
+        // Shared with the browser, which the window keeps after this returns.
+        const auto browsed = std::make_shared<bool>(false);
+        browser_.answer = [browsed](QWidget*, const QString&, const QString&) {
+            *browsed = true;
+            return QString(); // the browser cancelled: the data folder stays
+        };
         const Leaving ways[] = {
             {"another kit selected",
              [this](KitDocumentWindow&) {
-                 window_->folderTree().selectFolder(other_);
+                 test::folderTree(*window_).selectFolder(other_);
                  ASSERT_TRUE(QTest::qWaitFor([this] {
                      return questions_.asked().size() == 1 || document().folder() == other_;
                  }));
@@ -74,7 +75,7 @@ protected:
              },
              [this](KitDocumentWindow&) { return document().folder() == other_; }},
             {"Open GDB", [this](KitDocumentWindow&) { action("Open")->trigger(); },
-             [&browsed](KitDocumentWindow&) { return browsed; }},
+             [browsed](KitDocumentWindow&) { return *browsed; }},
             {"Exit", [this](KitDocumentWindow&) { action("Exit")->trigger(); },
              [this](KitDocumentWindow&) { return !window_->isVisible(); }},
             {"window closed", [this](KitDocumentWindow&) { window_->close(); },
@@ -82,7 +83,7 @@ protected:
         };
         for (const Leaving& way : ways) {
             SCOPED_TRACE(way.name);
-            browsed = false;
+            *browsed = false;
             // The kit loaded afresh from its file as it was at the start.
             window_->show();
             if (document().folder() == kit_) {
@@ -116,7 +117,7 @@ TEST_P(LeavingWithChanges, AsksAndDoesWhatTheUserAnswers) {
         EXPECT_TRUE(errors_.messages().isEmpty());
         if (!goesAhead) {
             // Nothing moved: the tree still shows the kit, its change still there.
-            EXPECT_EQ(window_->folderTree().selectedFolder(), kit_);
+            EXPECT_EQ(test::folderTree(*window_).selectedFolder(), kit_);
             EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("12"));
             EXPECT_EQ(status(), QStringLiteral("kit1: changed, not saved yet"));
         }
@@ -148,10 +149,10 @@ TEST_F(KitDocumentWindow, FailedSaveUnderTheQuestionKeepsTheKit) {
     EXPECT_TRUE(errors_.messages()[0].contains(QDir::toNativeSeparators(templatePath())));
 
     questions_.queue(QMessageBox::Save);
-    window_->folderTree().selectFolder(other_);
+    test::folderTree(*window_).selectFolder(other_);
     ASSERT_TRUE(QTest::qWaitFor([this] { return errors_.messages().size() == 2; }));
     QTest::qWait(50);
-    EXPECT_EQ(window_->folderTree().selectedFolder(), kit_);
+    EXPECT_EQ(test::folderTree(*window_).selectedFolder(), kit_);
     EXPECT_EQ(document().folder(), kit_);
     EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("12"));
     EXPECT_TRUE(test::sameBytes(kKitFile, kitFile()));
@@ -307,7 +308,7 @@ TEST_F(KitDocumentWindow, TreeGoesBackToTheKitStillLoaded) {
     ASSERT_TRUE(QDir().mkpath(folderInPlace + QStringLiteral("/config.txt")));
     select(folderInPlace);
     ASSERT_EQ(errors_.messages().size(), 1);
-    EXPECT_EQ(window_->folderTree().selectedFolder(), kit_);
+    EXPECT_EQ(test::folderTree(*window_).selectedFolder(), kit_);
     EXPECT_EQ(document().folder(), kit_);
 }
 

@@ -74,9 +74,9 @@ TEST_F(KitWindow, SelectEditAndSaveWritesTheEditorsThroughTheTemplate) {
 TEST_F(KitWindow, UneditedValueTheEncodingCannotShowIsWrittenBackUnchanged) {
     const QString kit = makeKit(QStringLiteral("kit1"), QByteArray("short.color = \xe9\xe9"
                                                                    "AB12\r\n"));
-    const QColor picked = window_->fieldPanel().colorPicker(kitField("short.color"))->color();
+    const QColor picked = test::fieldPanel(*window_).colorPicker(kitField("short.color"))->color();
     select(kit);
-    EXPECT_EQ(window_->fieldPanel().colorPicker(kitField("short.color"))->color(), picked);
+    EXPECT_EQ(test::fieldPanel(*window_).colorPicker(kitField("short.color"))->color(), picked);
     save();
     EXPECT_TRUE(fileBytes(kit + QStringLiteral("/config.txt"))
                     .contains("\r\nshort.color = \xe9\xe9"
@@ -129,7 +129,7 @@ TEST_F(KitWindow, KitFileNamedInOtherCaseIsNeitherLoadedNorSavedOver) {
         SCOPED_TRACE(name);
         errors_.clear();
         select(loaded);
-        EXPECT_FALSE(window_->statusLine().message().contains(QString::fromLatin1(name)));
+        EXPECT_FALSE(test::statusLine(*window_).message().contains(QString::fromLatin1(name)));
 
         const QString variantName = QString::fromLatin1(name);
         const QString kit = makeKit(QStringLiteral("upper ") + variantName, std::nullopt);
@@ -137,7 +137,7 @@ TEST_F(KitWindow, KitFileNamedInOtherCaseIsNeitherLoadedNorSavedOver) {
         writeBytes(variant, "collar = 2\r\n");
         select(kit);
         EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("75"));
-        const QString status = window_->statusLine().message();
+        const QString status = test::statusLine(*window_).message();
         EXPECT_TRUE(status.contains(variantName) && status.contains(QStringLiteral("config.txt")))
             << status.toStdString();
 
@@ -169,7 +169,7 @@ TEST_F(KitWindow, KitFileThatCannotBeReadIsReportedAndChangesNothing) {
         << errors_.messages()[0].toStdString();
     EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("0"));
     // The tree shows the kit Save still writes into, not the one that failed.
-    EXPECT_EQ(window_->folderTree().selectedFolder(), gdb() + QStringLiteral("/kit1"));
+    EXPECT_EQ(test::folderTree(*window_).selectedFolder(), gdb() + QStringLiteral("/kit1"));
 }
 
 TEST_F(KitWindow, SavingBeforeAnyKitWasLoadedCreatesTheKitFileWhenTheUserAgrees) {
@@ -302,9 +302,9 @@ protected:
         for (int i = 0; i < 3; ++i) {
             kits_.append(makeKit(QStringLiteral("kit%1").arg(i), kitFileWith(10 + i)));
         }
-        window_->folderTree().show();
+        test::folderTree(*window_).show();
         window_->show();
-        auto* model = window_->folderTree().fileSystemModel();
+        auto* model = test::folderTree(*window_).fileSystemModel();
         ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(model->index(gdb())) == 3; }));
         select(kits_[1]);
         list("ComboBox8")->setCurrentIndex(40);
@@ -312,7 +312,7 @@ protected:
 
     // Waits until the tree no longer lists folder.
     void waitUntilGone(const QString& folder) {
-        auto* model = window_->folderTree().fileSystemModel();
+        auto* model = test::folderTree(*window_).fileSystemModel();
         const QString name = QFileInfo(folder).fileName();
         const QModelIndex parent = model->index(gdb());
         const auto listed = [&] {
@@ -351,14 +351,14 @@ TEST_F(LoadedKitWindow, VanishedKitFolderLoadsNoOtherAndSaveRefuses) {
             select(kits_[1]);
             list("ComboBox8")->setCurrentIndex(40);
         }
-        QSignalSpy loads(&window_->folderTree(), &FolderTree::folderSelected);
+        QSignalSpy loads(&test::folderTree(*window_), &FolderTree::folderSelected);
         c.takeAway(kits_[1]);
         waitUntilGone(kits_[1]);
 
         EXPECT_EQ(loads.count(), 0);
         EXPECT_EQ(list("ComboBox8")->currentText(), QStringLiteral("40"));
         EXPECT_EQ(box("FlatEdit4")->text(), QStringLiteral("100011"));
-        EXPECT_EQ(window_->folderTree().selectedFolder(), QString());
+        EXPECT_EQ(test::folderTree(*window_).selectedFolder(), QString());
         EXPECT_EQ(status(), QStringLiteral("kit1 is gone (renamed, moved or deleted): select a "
                                            "kit folder; its changes are not saved"));
 
@@ -379,7 +379,7 @@ TEST_F(LoadedKitWindow, VanishedKitFolderLoadsNoOtherAndSaveRefuses) {
 TEST_F(LoadedKitWindow, AFolderLeftSelectedByTheTreeLoadsWhenClicked) {
     ASSERT_TRUE(QDir(kits_[1]).removeRecursively());
     waitUntilGone(kits_[1]);
-    FolderTree& tree = window_->folderTree();
+    FolderTree& tree = test::folderTree(*window_);
     const QRect row = tree.visualRect(tree.indexOf(kits_[2]));
     ASSERT_TRUE(row.isValid());
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, row.center());
@@ -390,7 +390,7 @@ TEST_F(LoadedKitWindow, AFolderLeftSelectedByTheTreeLoadsWhenClicked) {
 }
 
 TEST_F(LoadedKitWindow, ClicksAndKeysInTheTreeLoad) {
-    FolderTree& tree = window_->folderTree();
+    FolderTree& tree = test::folderTree(*window_);
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
                       tree.visualRect(tree.indexOf(kits_[0])).center());
     waitForLoad();
@@ -410,12 +410,11 @@ TEST_F(LoadedKitWindow, OpeningAnotherDataFolderForgetsTheLoadedKit) {
     QString second = data_.filePath(QStringLiteral("OtherGDB"));
     ASSERT_TRUE(QDir().mkpath(second + QStringLiteral("/kit9")));
     const auto before = filesUnder(data_.path());
-    window_->dataFolder().setFolderBrowser(
-        [&second](QWidget*, const QString&, const QString&) { return second; });
+    browser_.answer = [second](QWidget*, const QString&, const QString&) { return second; };
     window_->findChild<QAction*>(QStringLiteral("Open"))->trigger();
 
-    EXPECT_EQ(window_->folderTree().rootFolder(), second);
-    EXPECT_EQ(window_->folderTree().selectedFolder(), QString());
+    EXPECT_EQ(test::folderTree(*window_).rootFolder(), second);
+    EXPECT_EQ(test::folderTree(*window_).selectedFolder(), QString());
     EXPECT_EQ(status(), QStringLiteral("Data folder %1: select a kit folder in the tree")
                             .arg(QDir::toNativeSeparators(second)));
     save();
@@ -486,7 +485,7 @@ TEST_F(KitWindow, FieldsNotReadWholeAreMarkedAndSavedAsTheFileHasThem) {
         {"name.y", QStringLiteral("not in this kit's config.txt: value kept from the previous "
                                   "kit; a save leaves it out unless you change the value")},
     };
-    FieldPanel& panel = window_->fieldPanel();
+    FieldPanel& panel = test::fieldPanel(*window_);
     for (const KitField& field : kKitFields) {
         SCOPED_TRACE(std::string(field.key));
         const QString note = notes.value(field.key);

@@ -96,7 +96,7 @@ TEST_F(KitOnDisk, KitFolderLinkingOutOfTheDataFolderIsNotLoaded) {
     EXPECT_TRUE(errors_.messages()[0].contains(QStringLiteral("outside the data folder")))
         << errors_.messages()[0].toStdString();
     EXPECT_EQ(document().folder(), kit_);
-    EXPECT_EQ(window_->folderTree().selectedFolder(), kit_);
+    EXPECT_EQ(test::folderTree(*window_).selectedFolder(), kit_);
 }
 
 // Another program changed, deleted or made the kit file after the load: the save asks, and
@@ -159,11 +159,11 @@ TEST_F(KitOnDisk, FoldersWhoseNamesAreNotUtf8AreNamedWhenTheirTeamIsListed) {
     ASSERT_EQ(::mkdir(latin1Kit.constData(), 0755), 0);
     // QTemporaryDir cannot remove what Qt cannot list.
     const auto removeKit = qScopeGuard([&latin1Kit] { ::rmdir(latin1Kit.constData()); });
-    waitUntilListed(window_->folderTree(), team);
+    waitUntilListed(test::folderTree(*window_), team);
 
     // What opening the team in the tree asks of the file system model; the window is not
     // shown here, so the tree itself lists nothing until it is.
-    QFileSystemModel* files = window_->folderTree().fileSystemModel();
+    QFileSystemModel* files = test::folderTree(*window_).fileSystemModel();
     files->fetchMore(files->index(team));
     ASSERT_TRUE(QTest::qWaitFor([this] { return status().contains(QStringLiteral("UTF-8")); }))
         << status().toStdString();

@@ -11,6 +11,7 @@
 #include "preview/ui/picturestrip.h"
 #include "preview/ui/pictureview.h"
 #include "settings/ui/foldertree.h"
+#include "tests/qtsupport.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -51,6 +52,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
         area_ = form_->findChild<KitPictureArea*>(QStringLiteral("Quorin_AlphaImage1"));
         ASSERT_NE(area_, nullptr);
+        decoder_ = area_->findChild<PictureDecoder*>();
+        ASSERT_NE(decoder_, nullptr);
     }
 
     QLineEdit* box(const char* name) const {
@@ -62,9 +65,28 @@ protected:
     }
     // The preview as shown once the picture of its colours, drawn beside the window, came.
     [[nodiscard]] QImage previewGrab() const {
-        area_->preview().waitForPicture();
-        EXPECT_TRUE(area_->preview().pictureCurrent());
+        waitForPreview();
         return area_->preview().grab().toImage();
+    }
+    void waitForPreview() const {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return area_->preview().pictureCurrent(); }, 20'000));
+    }
+    // Waits until no thumbnail of the strip is still waiting for its picture: each shows its
+    // picture or the mark of one that failed, as once they are decoded beside the window.
+    void waitForThumbnails() const {
+        const QImage waiting = waitingThumbnail().pixmap(PictureStrip::kThumbnailSide).toImage();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this, &waiting] {
+                const PictureStrip* strip = area_->strip();
+                for (int row = 1; strip && row < strip->count(); ++row) {
+                    if (strip->item(row)->icon().pixmap(PictureStrip::kThumbnailSide).toImage() ==
+                        waiting) {
+                        return false;
+                    }
+                }
+                return strip != nullptr;
+            },
+            20'000));
     }
     [[nodiscard]] QPoint pointOf(KitPart part) const {
         return kitPartPoint(part, area_->preview().rect()).toPoint();
@@ -79,7 +101,9 @@ protected:
         }
         return folder;
     }
-    void select(const QString& folder) const { emit form_->folderTree().folderSelected(folder); }
+    void select(const QString& folder) const {
+        emit test::folderTree(*form_).folderSelected(folder);
+    }
     // Waits until the selected folder is listed, beside the window, and the thumbnails have
     // followed, as they do within a frame.
     void showListed() const {
@@ -102,6 +126,7 @@ protected:
     QTemporaryDir kits_;
     std::unique_ptr<Form1> form_;
     KitPictureArea* area_ = nullptr;
+    PictureDecoder* decoder_ = nullptr;
 };
 
 TEST_F(PictureAreaTest, TypingAShortsColourRedrawsTheShorts) {
@@ -160,7 +185,7 @@ TEST_F(PictureAreaTest, ThumbnailsShowTheKitPicturesAndPlaceholdersForBadOnes) {
                 QDir(folder).filePath(QStringLiteral("notes.txt")));
 
     int decoded = 0;
-    QObject::connect(&area_->decoder(), &PictureDecoder::decoded,
+    QObject::connect(decoder_, &PictureDecoder::decoded,
                      [&decoded](const DecodedPicture&) { ++decoded; });
     int ticks = 0;
     QTimer ticker;
@@ -274,7 +299,7 @@ TEST_F(PictureAreaTest, APreviousKitsPicturesNeverArriveLate) {
     const QString second = kitFolder(QStringLiteral("second"), {QStringLiteral("blue_32x64.png")});
     // Whatever arrives must be a thumbnail of the kit shown at that moment.
     QStringList late;
-    QObject::connect(&area_->decoder(), &PictureDecoder::decoded,
+    QObject::connect(decoder_, &PictureDecoder::decoded,
                      [this, &late](const DecodedPicture& picture) {
                          const PictureStrip* strip = area_->strip();
                          for (int row = 1; row < strip->count(); ++row) {
@@ -286,7 +311,7 @@ TEST_F(PictureAreaTest, APreviousKitsPicturesNeverArriveLate) {
                      });
     selectAndShow(first);
     selectAndShow(second);
-    area_->decoder().waitForDone();
+    waitForThumbnails();
     QTest::qWait(50);
     EXPECT_EQ(late, QStringList());
     ASSERT_EQ(area_->strip()->count(), 2);
@@ -305,7 +330,7 @@ TEST_F(PictureAreaTest, APictureOfTheSameNameInTheNextKitShowsThatKitsPicture) {
     const QString red = kitWith(QStringLiteral("red"), QStringLiteral("red_64x32.png"));
     const QString blue = kitWith(QStringLiteral("blue"), QStringLiteral("blue_32x64.png"));
     const auto thumbnailCentre = [this] {
-        area_->decoder().waitForDone();
+        waitForThumbnails();
         QTest::qWait(50);
         PictureStrip* strip = area_->strip();
         return strip->viewport()->grab().toImage().pixel(
@@ -324,7 +349,7 @@ TEST_F(PictureAreaTest, APictureOfTheSameNameInTheNextKitShowsThatKitsPicture) {
 TEST_F(PictureAreaTest, ThePreviewsThumbnailFollowsTheColours) {
     selectAndShow(kitFolder(QStringLiteral("kit"), {QStringLiteral("red_64x32.png")}));
     type("FlatEdit4", QStringLiteral("0000FF"));
-    area_->preview().waitForPicture();
+    waitForPreview();
     const QImage thumbnail =
         area_->strip()->item(0)->icon().pixmap(PictureStrip::kThumbnailSide).toImage();
     const QRectF square(0, 0, PictureStrip::kThumbnailSide, PictureStrip::kThumbnailSide);
@@ -337,10 +362,9 @@ TEST_F(PictureAreaTest, AQuickRunOfSelectionsDecodesOnlyTheLast) {
     const QString first = kitFolder(QStringLiteral("first"), {QStringLiteral("red_64x32.png")});
     const QString second = kitFolder(QStringLiteral("second"), {QStringLiteral("blue_32x64.png")});
     selectAndShow(kitFolder(QStringLiteral("start"), {QStringLiteral("red_64x32.png")}));
-    area_->decoder().waitForDone();
-    QCoreApplication::processEvents();
+    waitForThumbnails();
     QStringList arrived;
-    QObject::connect(&area_->decoder(), &PictureDecoder::decoded,
+    QObject::connect(decoder_, &PictureDecoder::decoded,
                      [&arrived](const DecodedPicture& picture) { arrived.append(picture.name); });
     select(first);
     select(second);
@@ -353,8 +377,7 @@ TEST_F(PictureAreaTest, AQuickRunOfSelectionsDecodesOnlyTheLast) {
 TEST_F(PictureAreaTest, ThumbnailsShareOneCellSizeAndShowEachPictureWholeAndCentred) {
     selectAndShow(kitFolder(QStringLiteral("shapes"),
                             {QStringLiteral("blue_32x64.png"), QStringLiteral("red_64x32.png")}));
-    area_->decoder().waitForDone();
-    QTest::qWait(50);
+    waitForThumbnails();
     PictureStrip* strip = area_->strip();
     ASSERT_EQ(strip->count(), 3);
     const QImage shown = strip->viewport()->grab().toImage();

@@ -54,8 +54,8 @@ void KitWindow::SetUp() {
     ASSERT_TRUE(QDir(base_.path()).mkpath(QStringLiteral("Temp")));
     ASSERT_TRUE(QFile::copy(QStringLiteral(VESTORA_SOURCE_DIR "/Temp/config.txt"), templatePath()));
     ASSERT_TRUE(QDir(data_.path()).mkpath(QStringLiteral("UniGDB")));
-    window_ = std::make_unique<Form1>(base_.path());
-    window_->folderTree().setRootFolder(gdb());
+    window_ = std::make_unique<Form1>(base_.path(), QString(), testServices(errors_, &browser_));
+    test::folderTree(*window_).setRootFolder(gdb());
     loads_ = std::make_unique<QSignalSpy>(window_->findChild<KitLoader*>(), &KitLoader::loaded);
 }
 
@@ -69,9 +69,9 @@ QString KitWindow::makeKit(const QString& name, const std::optional<QByteArray>&
 }
 
 void KitWindow::select(const QString& folder) {
-    waitUntilListed(window_->folderTree(), folder);
-    window_->folderTree().selectFolder(folder);
-    ASSERT_EQ(window_->folderTree().selectedFolder(), folder);
+    waitUntilListed(test::folderTree(*window_), folder);
+    test::folderTree(*window_).selectFolder(folder);
+    ASSERT_EQ(test::folderTree(*window_).selectedFolder(), folder);
     waitForLoad();
 }
 
@@ -85,7 +85,7 @@ void KitWindow::save() {
 }
 
 QString KitWindow::status() const {
-    return window_->statusLine().message();
+    return test::statusLine(*window_).message();
 }
 
 } // namespace vestora::test

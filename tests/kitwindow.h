@@ -56,6 +56,7 @@ protected:
     QTemporaryDir base_;
     QTemporaryDir data_;
     CapturedErrors errors_;
+    AnsweredBrowser browser_;
     AnsweredQuestions questions_;
     std::unique_ptr<Form1> window_;
     std::unique_ptr<QSignalSpy> loads_;

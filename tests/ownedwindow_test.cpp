@@ -2,7 +2,6 @@
 // one at a time, shown where it was left, discarded when closed from its title bar.
 #include "about/ui/aboutcommand.h"
 #include "about/ui/dialog1.h"
-#include "httptestserver.h"
 #include "update/ui/dialog.h"
 #include "update/ui/updatecheck.h"
 
@@ -17,7 +16,7 @@ namespace {
 
 struct AboutWindow {
     using Window = Dialog1;
-    explicit AboutWindow(QWidget* mainWindow) : command(mainWindow) {}
+    explicit AboutWindow(QWidget* mainWindow) : command(mainWindow, [](QWidget*, const QUrl&) {}) {}
     void open() { command.run(); }
     [[nodiscard]] Window* window() const { return command.window(); }
     AboutCommand command;
@@ -26,11 +25,11 @@ struct AboutWindow {
 struct UpdateWindow {
     using Window = Dialog;
     explicit UpdateWindow(QWidget* mainWindow)
-        : server(test::HttpTestServer::answering("0.3")),
-          check(mainWindow, QString::fromStdString(server.url("/Apps/Vestora.txt"))) {}
+        : check(
+              mainWindow, [](const std::string&) { return FetchedText{"0.3"}; },
+              [](QWidget*, const QUrl&) {}) {}
     void open() { check.run(); }
     [[nodiscard]] Window* window() const { return check.window(); }
-    test::HttpTestServer server;
     UpdateCheck check;
 };
 

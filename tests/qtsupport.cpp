@@ -1,8 +1,15 @@
 #include "tests/qtsupport.h"
 
+#include "fields/ui/fieldpanel.h"
+#include "settings/ui/foldertree.h"
+#include "shell/statusline.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace vestora::test {
 
@@ -21,12 +28,55 @@ QByteArray fileBytes(const QString& path) {
         std::string_view(actual.constData(), static_cast<std::size_t>(actual.size())));
 }
 
-CapturedErrors::CapturedErrors()
-    : previous_(replaceErrorReporter(
-          [this](QWidget*, const QString& message) { messages_.append(message); })) {}
+ErrorReporter failOnError() {
+    return [](QWidget*, const QString& message) {
+        ADD_FAILURE() << "reported: " << message.toStdString();
+    };
+}
 
-CapturedErrors::~CapturedErrors() {
-    replaceErrorReporter(std::move(previous_));
+Form1Services testServices(CapturedErrors& errors, AnsweredBrowser* browser) {
+    Form1Services services;
+    services.reportError = errors.reporter();
+    services.browseFolder =
+        browser ? browser->browser() : [](QWidget*, const QString& title, const QString&) {
+            ADD_FAILURE() << "a folder browser was shown: " << title.toStdString();
+            return QString();
+        };
+    services.fetchUpdateText = moduleFetch(QStringLiteral(VESTORA_FETCH_MODULE));
+    return services;
+}
+
+namespace {
+
+template <typename Part> Part& part(const Form1& window, const char* name) {
+    auto* found = window.findChild<Part*>(QLatin1String(name));
+    if (!found) {
+        std::fprintf(stderr, "the main window has no %s\n", name);
+        std::abort();
+    }
+    return *found;
+}
+
+} // namespace
+
+FolderTree& folderTree(const Form1& window) {
+    return part<FolderTree>(window, "FolderTreeview1");
+}
+
+FieldPanel& fieldPanel(const Form1& window) {
+    return part<FieldPanel>(window, "GroupBox2");
+}
+
+StatusLine& statusLine(const Form1& window) {
+    return part<StatusLine>(window, "StatusLine");
+}
+
+QTimer& timer1(const Form1& window) {
+    return part<QTimer>(window, "Timer1");
+}
+
+UpdateCheck& updateCheck(const Form1& window) {
+    return part<UpdateCheck>(window, "UpdateCheck");
 }
 
 AnsweredQuestions::AnsweredQuestions(QList<QMessageBox::StandardButton> standing)

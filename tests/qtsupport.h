@@ -1,7 +1,9 @@
-// Helpers shared by the window tests: design names, file bytes and the messages the editor
-// reports, caught instead of shown in a box.
+// Helpers shared by the window tests: design names, file bytes, the messages the editor
+// reports, caught instead of shown in a box, and the main window's parts found by their
+// design names.
 #pragma once
 
+#include "app/form1.h"
 #include "shell/errorreporter.h"
 #include "tests/support.h"
 
@@ -25,21 +27,52 @@ QByteArray fileBytes(const QString& path);
 
 ::testing::AssertionResult sameBytes(const QByteArray& expected, const QByteArray& actual);
 
-// While it lives, messages the editor reports are collected here instead of shown.
+// Collects the messages reported through its reporter instead of showing them; it must
+// outlive whatever it was given to.
 class CapturedErrors {
 public:
-    CapturedErrors();
-    ~CapturedErrors();
+    CapturedErrors() = default;
     CapturedErrors(const CapturedErrors&) = delete;
     CapturedErrors& operator=(const CapturedErrors&) = delete;
 
+    [[nodiscard]] ErrorReporter reporter() {
+        return [this](QWidget*, const QString& message) { messages_.append(message); };
+    }
     [[nodiscard]] const QStringList& messages() const { return messages_; }
     void clear() { messages_.clear(); }
 
 private:
     QStringList messages_;
-    ErrorReporter previous_;
 };
+
+// A reporter for what must report nothing: each message fails the test.
+[[nodiscard]] ErrorReporter failOnError();
+
+// Stands in for the folder browser of "Open GDB": each time it is shown, answer (set by the
+// test) answers it; a cancel while none is set. It must outlive what it was given to.
+struct AnsweredBrowser {
+    DataFolder::FolderBrowser answer;
+
+    [[nodiscard]] DataFolder::FolderBrowser browser() {
+        return [this](QWidget* parent, const QString& title, const QString& startFolder) {
+            return answer ? answer(parent, title, startFolder) : QString();
+        };
+    }
+};
+
+// The services of a main window under test: reports go to errors, the update check fetches
+// through the fetch module the build made, and the folder browser is browser's; without one,
+// a folder browser shown fails the test.
+[[nodiscard]] Form1Services testServices(CapturedErrors& errors,
+                                         AnsweredBrowser* browser = nullptr);
+
+// The main window's parts, found as a user's tools find them, by their design names; a
+// missing part ends the test program.
+[[nodiscard]] FolderTree& folderTree(const Form1& window);
+[[nodiscard]] FieldPanel& fieldPanel(const Form1& window);
+[[nodiscard]] StatusLine& statusLine(const Form1& window);
+[[nodiscard]] QTimer& timer1(const Form1& window);
+[[nodiscard]] UpdateCheck& updateCheck(const Form1& window);
 
 // While it lives, every message box the editor asks a question in (a save before leaving a
 // kit, creating a kit file) is answered as a user would, by clicking a button: the next of the

@@ -30,24 +30,19 @@ protected:
         ASSERT_TRUE(base_.isValid() && data_.isValid());
         ASSERT_TRUE(QDir(base_.path()).mkpath(QStringLiteral("Temp")));
         ASSERT_TRUE(QDir(data_.path()).mkpath(QStringLiteral("UniGDB")));
-        previous_ = replaceErrorReporter(
-            [this](QWidget*, const QString& message) { messages_.append(message); });
     }
-    void TearDown() override {
-        replaceErrorReporter(previous_);
-        test::removeOddFolders(gdb());
-    }
+    void TearDown() override { test::removeOddFolders(gdb()); }
 
     QString gdb() const { return data_.filePath(QStringLiteral("UniGDB")); }
 
     // Starts the window on the data folder once the case's folders are made, so that the
     // tree's first listing already holds them.
     void start() {
-        form_ = std::make_unique<Form1>(base_.path());
+        form_ = std::make_unique<Form1>(base_.path(), QString(), test::testServices(errors_));
         QObject::connect(
             form_->findChild<KitLoader*>(), &KitLoader::listed,
             [this](const QString&, const QStringList& names) { listedFiles_ = names.size(); });
-        form_->folderTree().setRootFolder(gdb());
+        test::folderTree(*form_).setRootFolder(gdb());
         form_->show();
         // The first paint is start-up's, not the case's.
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
@@ -77,9 +72,9 @@ protected:
             // A name that is not UTF-8 comes out of the tree's model as it decoded it, which
             // names no folder on disk; the tree hands such a path on all the same.
             if (QFileInfo::exists(folder)) {
-                form_->folderTree().selectFolder(folder);
+                test::folderTree(*form_).selectFolder(folder);
             } else {
-                emit form_->folderTree().folderSelected(folder);
+                emit test::folderTree(*form_).folderSelected(folder);
             }
         });
         // Only that the load ends is asked here, not how soon: the sanitized build, which
@@ -106,8 +101,7 @@ protected:
     // The collar is cleared between kits, a change each next selection asks about.
     test::AnsweredQuestions questions_;
     qsizetype listedFiles_ = 0; // the files of the folder loaded last
-    QStringList messages_;
-    ErrorReporter previous_;
+    test::CapturedErrors errors_;
     std::unique_ptr<Form1> form_;
 };
 
@@ -119,7 +113,7 @@ TEST_F(Responsiveness, KitFileOfTheLargestSizeLoads) {
     start();
     selectMeasured(kit);
     EXPECT_EQ(collar(), QStringLiteral("75"));
-    EXPECT_TRUE(messages_.isEmpty());
+    EXPECT_TRUE(errors_.messages().isEmpty());
 }
 
 TEST_F(Responsiveness, KitFilePastTheLargestSizeIsRefused) {
@@ -130,9 +124,9 @@ TEST_F(Responsiveness, KitFilePastTheLargestSizeIsRefused) {
     start();
     selectMeasured(kit);
     EXPECT_EQ(collar(), QString());
-    ASSERT_EQ(messages_.size(), 1);
-    EXPECT_TRUE(messages_[0].contains(QStringLiteral("2097152 bytes")))
-        << messages_[0].toStdString();
+    ASSERT_EQ(errors_.messages().size(), 1);
+    EXPECT_TRUE(errors_.messages()[0].contains(QStringLiteral("2097152 bytes")))
+        << errors_.messages()[0].toStdString();
 }
 
 TEST_F(Responsiveness, KitFolderOf100000FilesLoads) {
@@ -159,7 +153,8 @@ TEST_F(Responsiveness, DeepLoopingAndOddlyNamedFolders) {
     }
     selectMeasured(gdb() + QStringLiteral("/loop/back/loop/back/loop"));
     EXPECT_EQ(collar(), QStringLiteral("75"));
-    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(errors_.messages().isEmpty())
+        << errors_.messages().join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -66,8 +66,9 @@ protected:
 
     // A start of the program on the base folder, after its start-up tick restored the tree.
     std::unique_ptr<Form1> start() {
-        auto form = std::make_unique<Form1>(base());
-        QSignalSpy tick(&form->timer1(), &QTimer::timeout);
+        auto form =
+            std::make_unique<Form1>(base(), QString(), test::testServices(errors_, &browser_));
+        QSignalSpy tick(&test::timer1(*form), &QTimer::timeout);
         EXPECT_TRUE(tick.wait(5000));
         return form;
     }
@@ -81,7 +82,7 @@ protected:
     void selectKit(Form1& form) const {
         auto* loader = form.findChild<KitLoader*>();
         QSignalSpy loaded(loader, &KitLoader::loaded);
-        form.folderTree().selectFolder(kit());
+        test::folderTree(form).selectFolder(kit());
         if (loader->isLoading()) {
             ASSERT_TRUE(loaded.wait(20000));
         }
@@ -90,11 +91,12 @@ protected:
     QTemporaryDir dir_;
     QString root_;
     test::CapturedErrors errors_;
+    test::AnsweredBrowser browser_;
 };
 
 TEST_P(FailingDisk, SaveChangedKeepsTheKitFileAndItsValues) {
     const auto form = start();
-    ASSERT_EQ(form->folderTree().rootFolder(), gdb());
+    ASSERT_EQ(test::folderTree(*form).rootFolder(), gdb());
     selectKit(*form);
     auto* collar = form->findChild<QComboBox*>(QStringLiteral("ComboBox8"));
     ASSERT_EQ(collar->currentText(), QStringLiteral("75"));
@@ -125,17 +127,17 @@ TEST_P(FailingDisk, OpenGdbKeepsSettingIniAndTheNextStartTheDataFolder) {
         const auto form = start();
         // With the window's own state file, which its start writes.
         before = entries(base());
-        form->dataFolder().setFolderBrowser([this](QWidget*, const QString&, const QString&) {
+        browser_.answer = [this](QWidget*, const QString&, const QString&) {
             return root_ + QStringLiteral("/New/GDB");
-        });
+        };
         const InjectedFault injected(GetParam(), base());
         form->findChild<QAction*>(QStringLiteral("Open"))->trigger();
-        EXPECT_EQ(form->folderTree().rootFolder(), root_ + QStringLiteral("/New/GDB"));
+        EXPECT_EQ(test::folderTree(*form).rootFolder(), root_ + QStringLiteral("/New/GDB"));
     }
     EXPECT_EQ(errors_.messages(), QStringList{failure(settingsFile())});
     EXPECT_EQ(fileBytes(settingsFile()) == installed, !renamed);
     EXPECT_EQ(entries(base()), before);
-    EXPECT_EQ(start()->folderTree().rootFolder(),
+    EXPECT_EQ(test::folderTree(*start()).rootFolder(),
               renamed ? root_ + QStringLiteral("/New/GDB") : gdb());
 }
 

@@ -40,7 +40,7 @@ TEST_P(StatusLineCuts, KeepsTheKitAndTheReasonWhole) {
     const CutCase& c = GetParam();
     Form1 form(base.path());
     form.show();
-    StatusLine& line = form.statusLine();
+    StatusLine& line = test::statusLine(form);
     line.showMessage(c.message);
 
     const QStringList lines = line.text().split(QLatin1Char('\n'));
@@ -123,7 +123,7 @@ TEST(StatusLine, HintGivesWayToAMessage) {
     auto* divider = form.findChild<DesignLine*>(QStringLiteral("Line3"));
     ASSERT_NE(hint, nullptr);
     ASSERT_NE(divider, nullptr);
-    StatusLine& line = form.statusLine();
+    StatusLine& line = test::statusLine(form);
     EXPECT_EQ(line.geometry().right(), form.centralWidget()->width() - 1);
     EXPECT_TRUE(hint->isVisible());
     EXPECT_TRUE(divider->isVisible());

@@ -75,12 +75,13 @@ protected:
     // A start of the program; unless told otherwise, until the tree shows the data folder.
     void start(bool showsTree = true) {
         window_.reset();
-        window_ = std::make_unique<Form1>(base_.path());
+        window_ = std::make_unique<Form1>(base_.path(), QString(),
+                                          test::testServices(errors_, &browser_));
         loads_ = std::make_unique<QSignalSpy>(window_->findChild<KitLoader*>(), &KitLoader::loaded);
         window_->show();
         QApplication::setActiveWindow(window_.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->timer1().isActive(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !test::timer1(*window_).isActive(); }));
         ASSERT_EQ(!tree().isHidden(), showsTree);
     }
 
@@ -97,7 +98,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return loads_->count() > loads; }, 20000));
     }
 
-    [[nodiscard]] FolderTree& tree() const { return window_->folderTree(); }
+    [[nodiscard]] FolderTree& tree() const { return test::folderTree(*window_); }
     [[nodiscard]] QLineEdit* filter() const {
         return window_->findChild<QLineEdit*>(QStringLiteral("TreeFilter"));
     }
@@ -119,15 +120,15 @@ protected:
     }
 
     // "Open GDB", the browser answering folder.
-    void openGdb(const QString& folder) const {
-        window_->dataFolder().setFolderBrowser(
-            [folder](QWidget*, const QString&, const QString&) { return folder; });
+    void openGdb(const QString& folder) {
+        browser_.answer = [folder](QWidget*, const QString&, const QString&) { return folder; };
         window_->findChild<QAction*>(QStringLiteral("Open"))->trigger();
     }
 
     QTemporaryDir base_;
     QTemporaryDir data_;
     test::CapturedErrors errors_;
+    test::AnsweredBrowser browser_;
     test::AnsweredQuestions questions_;
     std::unique_ptr<Form1> window_;
     std::unique_ptr<QSignalSpy> loads_;
@@ -277,7 +278,8 @@ TEST_F(TreeWindow, RecentDataFoldersListTheLastEightMostRecentFirst) {
     start();
     EXPECT_EQ(tree().rootFolder(), folders[7]);
     EXPECT_EQ(recentShown(), expected);
-    EXPECT_EQ(window_->sessionState().recentDataFolders().size(), SessionState::kMostRecent);
+    EXPECT_EQ(window_->findChild<SessionState*>()->recentDataFolders().size(),
+              SessionState::kMostRecent);
 
     // Choosing one opens it as Open GDB does and puts it first.
     recentMenu()->actions().at(2)->trigger();

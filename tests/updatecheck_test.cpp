@@ -4,9 +4,10 @@
 #include "about/ui/dialog1.h"
 #include "app/form1.h"
 #include "httptestserver.h"
-#include "shell/urlopener.h"
 #include "stallmeter.h"
+#include "tests/qtsupport.h"
 #include "update/ui/dialog.h"
+#include "update/ui/modulefetch.h"
 
 #include <QAction>
 #include <QCursor>
@@ -26,6 +27,8 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace vestora {
@@ -52,12 +55,13 @@ QPushButton* button(const UpdateCheck& check, const char* name) {
     return check.window()->findChild<QPushButton*>(QLatin1String(name));
 }
 
-// The fetch module is where the build left it, not beside the test.
-class FetchModuleOfTheBuild : public ::testing::Environment {
-public:
-    void SetUp() override { replaceFetchModulePath(QStringLiteral(VESTORA_FETCH_MODULE)); }
-};
-const auto* const kFetchModule = ::testing::AddGlobalTestEnvironment(new FetchModuleOfTheBuild);
+// The fetch module where the build left it, as the program loads it beside itself.
+FetchText fetchOfTheBuild() {
+    return moduleFetch(QStringLiteral(VESTORA_FETCH_MODULE));
+}
+
+// No test here clicks "Download" but the one that says so.
+void openedNowhere(QWidget*, const QUrl&) {}
 
 // Runs a check and turns the event loop until the update window shows its text.
 void checkAndWait(UpdateCheck& check) {
@@ -89,7 +93,8 @@ TEST_F(UpdateWindowTest, ShowsTheTextAsItArrivedAndLiterally) {
     };
     for (const Case& c : cases) {
         HttpTestServer server(HttpTestServer::answering(c.body));
-        UpdateCheck check(&mainWindow, QString::fromStdString(server.url("/Apps/Vestora.txt")));
+        UpdateCheck check(&mainWindow, fetchOfTheBuild(), openedNowhere,
+                          QString::fromStdString(server.url("/Apps/Vestora.txt")));
         checkAndWait(check);
         ASSERT_NE(check.window(), nullptr);
         EXPECT_EQ(caption(check), c.caption) << c.what;
@@ -107,8 +112,12 @@ QLabel* failureLine(const UpdateCheck& check) {
 // could not be reached and why. A check that reaches it takes that line away again.
 TEST_F(UpdateWindowTest, UnreachableServerIsNamedUnderTheDesignedLine) {
     const int port = test::closedPort();
-    UpdateCheck check(&mainWindow,
-                      QStringLiteral("http://127.0.0.1:%1/Apps/Vestora.txt").arg(port));
+    const QString address = QStringLiteral("http://127.0.0.1:%1/Apps/Vestora.txt").arg(port);
+    // Where the fetch goes: the address, until the server is reached elsewhere.
+    std::string fetched = address.toStdString();
+    UpdateCheck check(
+        &mainWindow, [&fetched](const std::string&) { return fetchOfTheBuild()(fetched); },
+        openedNowhere, address);
     checkAndWait(check);
     EXPECT_EQ(caption(check), QStringLiteral("Lastet Version : "));
     EXPECT_TRUE(check.window()->isVisible());
@@ -124,7 +133,7 @@ TEST_F(UpdateWindowTest, UnreachableServerIsNamedUnderTheDesignedLine) {
     EXPECT_GE(failure->height(), failure->heightForWidth(failure->width()));
 
     HttpTestServer server(HttpTestServer::answering("0.4"));
-    check.setUpdateAddress(QString::fromStdString(server.url("/Apps/Vestora.txt")));
+    fetched = server.url("/Apps/Vestora.txt");
     const QSize grown = check.window()->size();
     checkAndWait(check);
     EXPECT_EQ(caption(check), QStringLiteral("Lastet Version : 0.4"));
@@ -134,11 +143,9 @@ TEST_F(UpdateWindowTest, UnreachableServerIsNamedUnderTheDesignedLine) {
 
 TEST_F(UpdateWindowTest, MissingFetchModuleIsSaid) {
     const QTemporaryDir empty;
-    const QString previous =
-        replaceFetchModulePath(empty.filePath(QStringLiteral("no-such-module.so")));
-    UpdateCheck check(&mainWindow, QStringLiteral("http://127.0.0.1:1/Apps/Vestora.txt"));
+    UpdateCheck check(&mainWindow, moduleFetch(empty.filePath(QStringLiteral("no-such-module.so"))),
+                      openedNowhere, QStringLiteral("http://127.0.0.1:1/Apps/Vestora.txt"));
     checkAndWait(check);
-    replaceFetchModulePath(previous);
     EXPECT_EQ(caption(check), QStringLiteral("Lastet Version : "));
     EXPECT_TRUE(failureLine(check)->text().startsWith(
         QStringLiteral("Could not reach 127.0.0.1:1: the update check's module could not be "
@@ -146,9 +153,41 @@ TEST_F(UpdateWindowTest, MissingFetchModuleIsSaid) {
         << failureLine(check)->text().toStdString();
 }
 
+// The program's fetch crosses into the module through its plain C entry only; what comes
+// back is the text and why it failed, as a failure of its kind.
+TEST(ModuleFetch, GivesTheTextAndWhyItFailed) {
+    const QTemporaryDir empty;
+    HttpTestServer server(HttpTestServer::answering("0.3"));
+    struct Case {
+        const char* what;
+        FetchText fetch;
+        std::string url;
+        std::optional<FailureKind> failure;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"answered", fetchOfTheBuild(), server.url("/Apps/Vestora.txt"), std::nullopt, "0.3"},
+        {"closed port", fetchOfTheBuild(),
+         "http://127.0.0.1:" + std::to_string(test::closedPort()) + "/Apps/Vestora.txt",
+         FailureKind::Network, ""},
+        {"no module", moduleFetch(empty.filePath(QStringLiteral("no-such-module.so"))),
+         server.url("/Apps/Vestora.txt"), FailureKind::System, ""},
+    };
+    for (const Case& c : cases) {
+        const FetchedText fetched = c.fetch(c.url);
+        EXPECT_EQ(fetched.text, c.text) << c.what;
+        ASSERT_EQ(fetched.outcome.ok(), !c.failure) << c.what;
+        if (c.failure) {
+            EXPECT_EQ(fetched.outcome.failure().kind, *c.failure) << c.what;
+            EXPECT_FALSE(fetched.outcome.failure().reason.empty()) << c.what;
+        }
+    }
+}
+
 TEST_F(UpdateWindowTest, EachCheckFetchesAnewIntoOneWindow) {
     HttpTestServer server(inTurn({"0.3", "0.4"}));
-    UpdateCheck check(&mainWindow, QString::fromStdString(server.url("/Apps/Vestora.txt")));
+    UpdateCheck check(&mainWindow, fetchOfTheBuild(), openedNowhere,
+                      QString::fromStdString(server.url("/Apps/Vestora.txt")));
     checkAndWait(check);
     Dialog* first = check.window();
     checkAndWait(check);
@@ -160,7 +199,8 @@ TEST_F(UpdateWindowTest, EachCheckFetchesAnewIntoOneWindow) {
 
 TEST_F(UpdateWindowTest, CloseHidesAndTheNextCheckShowsItWhereItWas) {
     HttpTestServer server(inTurn({"0.3", "0.4"}));
-    UpdateCheck check(&mainWindow, QString::fromStdString(server.url("/Apps/Vestora.txt")));
+    UpdateCheck check(&mainWindow, fetchOfTheBuild(), openedNowhere,
+                      QString::fromStdString(server.url("/Apps/Vestora.txt")));
     checkAndWait(check);
     Dialog* window = check.window();
     window->move(window->pos() + QPoint(37, 21)); // as if the user dragged it
@@ -180,16 +220,14 @@ TEST_F(UpdateWindowTest, CloseHidesAndTheNextCheckShowsItWhereItWas) {
 
 TEST_F(UpdateWindowTest, DownloadOpensTheDownloadPageAndKeepsTheWindow) {
     std::vector<QUrl> opened;
-    const UrlOpener previous = replaceUrlOpener([&](const QUrl& url) {
-        opened.push_back(url);
-        return true;
-    });
     HttpTestServer server(HttpTestServer::answering("0.3"));
     const QUrl page(QStringLiteral("http://downloads.example.net/vestora"));
-    UpdateCheck check(&mainWindow, QString::fromStdString(server.url("/Apps/Vestora.txt")), page);
+    UpdateCheck check(
+        &mainWindow, fetchOfTheBuild(),
+        [&opened](QWidget*, const QUrl& url) { opened.push_back(url); },
+        QString::fromStdString(server.url("/Apps/Vestora.txt")), page);
     checkAndWait(check);
     QTest::mouseClick(button(check, "PushButton1"), Qt::LeftButton);
-    replaceUrlOpener(previous);
 
     EXPECT_EQ(opened, std::vector<QUrl>{page});
     EXPECT_TRUE(check.window()->isVisible());
@@ -198,11 +236,13 @@ TEST_F(UpdateWindowTest, DownloadOpensTheDownloadPageAndKeepsTheWindow) {
 
 TEST(UpdateMenuCommand, ChecksFromTheMainWindow) {
     QTemporaryDir base;
-    Form1 form(base.path());
     HttpTestServer server(inTurn({"0.3", "0.4"}));
+    test::CapturedErrors errors;
+    Form1Services services = test::testServices(errors);
+    services.updateAddress = QString::fromStdString(server.url("/Apps/Vestora.txt"));
+    Form1 form(base.path(), QString(), services);
     auto* check = form.findChild<UpdateCheck*>();
     ASSERT_NE(check, nullptr);
-    check->setUpdateAddress(QString::fromStdString(server.url("/Apps/Vestora.txt")));
     auto* update = form.findChild<QAction*>(QStringLiteral("Update"));
     QSignalSpy finished(check, &UpdateCheck::finished);
     update->trigger();
@@ -263,17 +303,17 @@ bool waitForRequest(const HttpTestServer& server) {
 struct StalledServer : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(base.isValid());
-        form = std::make_unique<Form1>(base.path());
-        form->updateCheck().setUpdateAddress(
-            QString::fromStdString(server.url("/Apps/Vestora.txt")));
+        Form1Services services = test::testServices(errors);
+        services.updateAddress = QString::fromStdString(server.url("/Apps/Vestora.txt"));
+        form = std::make_unique<Form1>(base.path(), QString(), services);
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
     void TearDown() override {
         gate->open();
-        if (form && form->updateCheck().isRunning()) {
-            QSignalSpy finished(&form->updateCheck(), &UpdateCheck::finished);
+        if (form && test::updateCheck(*form).isRunning()) {
+            QSignalSpy finished(&test::updateCheck(*form), &UpdateCheck::finished);
             EXPECT_TRUE(finished.wait(20000));
         }
     }
@@ -281,6 +321,7 @@ struct StalledServer : ::testing::Test {
     void pressCtrlU() { QTest::keyClick(form.get(), Qt::Key_U, Qt::ControlModifier); }
 
     QTemporaryDir base;
+    test::CapturedErrors errors;
     std::shared_ptr<Gate> gate = std::make_shared<Gate>();
     HttpTestServer server{answeringAfter(gate, "0.3\r\n")};
     std::unique_ptr<Form1> form;
@@ -291,32 +332,33 @@ TEST_F(StalledServer, WindowKeepsAnsweringAndASecondCheckDoesNothing) {
     meter.start();
     pressCtrlU();
     ASSERT_TRUE(waitForRequest(server));
-    EXPECT_TRUE(form->updateCheck().isRunning());
+    EXPECT_TRUE(test::updateCheck(*form).isRunning());
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     EXPECT_FALSE(form->findChild<QAction*>(QStringLiteral("Update"))->isEnabled());
 
     pressCtrlU();
     form->findChild<QAction*>(QStringLiteral("Update"))->trigger();
-    form->updateCheck().run();
+    test::updateCheck(*form).run();
     // Everything else still works while the server keeps silent.
     form->findChild<QAction*>(QStringLiteral("About"))->trigger();
     QTest::qWait(300);
-    ASSERT_NE(form->aboutCommand().window(), nullptr);
-    EXPECT_TRUE(form->aboutCommand().window()->isVisible());
-    EXPECT_EQ(form->updateCheck().window(), nullptr);
+    const auto* about = form->findChild<Dialog1*>(QStringLiteral("Dialog1"));
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(test::updateCheck(*form).window(), nullptr);
     const int ticksWhileStalled = meter.ticks();
     EXPECT_GT(ticksWhileStalled, 0);
 
-    QSignalSpy finished(&form->updateCheck(), &UpdateCheck::finished);
+    QSignalSpy finished(&test::updateCheck(*form), &UpdateCheck::finished);
     gate->open();
     ASSERT_TRUE(finished.wait(20000));
     meter.stop();
     EXPECT_EQ(finished.size(), 1);
     EXPECT_EQ(server.requests().size(), 1u);
-    ASSERT_NE(form->updateCheck().window(), nullptr);
-    EXPECT_EQ(caption(form->updateCheck()), QStringLiteral("Lastet Version : 0.3\r\n"));
-    EXPECT_TRUE(form->updateCheck().window()->isVisible());
+    ASSERT_NE(test::updateCheck(*form).window(), nullptr);
+    EXPECT_EQ(caption(test::updateCheck(*form)), QStringLiteral("Lastet Version : 0.3\r\n"));
+    EXPECT_TRUE(test::updateCheck(*form).window()->isVisible());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("Update"))->isEnabled());
     RecordProperty("longest_stall_ms", std::to_string(meter.longestStallMs()));

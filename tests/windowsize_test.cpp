@@ -300,7 +300,7 @@ TEST_F(WindowSizeTest, ResizingGivesTheTreeAndThePanelTheRoomAndBackPutsAllWhere
     EXPECT_EQ(rowsInView(form), static_cast<int>(kKitFieldCount));
     EXPECT_EQ(bar->maximum(), 0);
     EXPECT_FALSE(bar->isEnabled());
-    EXPECT_EQ(form.fieldPanel().y(), 0);
+    EXPECT_EQ(test::fieldPanel(form).y(), 0);
     EXPECT_TRUE(stackedAsDesigned(form));
     EXPECT_GT(control(form, "Quorin_AlphaImage1")->width(), 400);
 
@@ -321,7 +321,7 @@ TEST_F(WindowSizeTest, SizePlaceAndMaximisedComeBackAtTheNextStart) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         form.setGeometry(kept);
         ASSERT_TRUE(QTest::qWaitFor([&form, &kept] { return form.geometry() == kept; }));
-        form.sessionState().saveWindow(form);
+        form.findChild<SessionState*>()->saveWindow(form);
     }
     {
         Form1 form(base.path());
@@ -332,7 +332,7 @@ TEST_F(WindowSizeTest, SizePlaceAndMaximisedComeBackAtTheNextStart) {
         EXPECT_FALSE(form.isMaximized());
         form.showMaximized();
         ASSERT_TRUE(QTest::qWaitFor([&form] { return form.isMaximized(); }));
-        form.sessionState().saveWindow(form);
+        form.findChild<SessionState*>()->saveWindow(form);
     }
     Form1 form(base.path());
     form.placeOnScreen();

@@ -19,11 +19,10 @@ vestoraFetchUrlTextOrFailure(const char* url, char* text, std::size_t capacity, 
         failure[copied] = '\0';
     };
     try {
-        std::string reason;
-        const std::string body = vestora::FetchUrlText(url, {}, &reason);
-        const std::size_t copied = std::min(body.size(), capacity);
-        std::copy_n(body.data(), copied, text);
-        tell(reason);
+        const vestora::FetchedText fetched = vestora::FetchUrlText(url);
+        const std::size_t copied = std::min(fetched.text.size(), capacity);
+        std::copy_n(fetched.text.data(), copied, text);
+        tell(fetched.outcome ? std::string() : fetched.outcome.failure().reason);
         return copied;
     } catch (...) {
         tell("out of memory");

@@ -38,23 +38,20 @@ struct EasyDeleter {
 
 } // namespace
 
-std::string FetchUrlText(const std::string& url, const FetchLimits& limits,
-                         std::string* failure) noexcept {
-    const auto fail = [failure](const char* reason) {
-        if (failure) {
-            *failure = reason;
-        }
+FetchedText FetchUrlText(const std::string& url, const FetchLimits& limits) {
+    FetchedText fetched;
+    const auto fail = [&fetched](const char* reason) {
+        fetched.outcome = Failure{FailureKind::Network, reason};
     };
-    fail("");
     try {
         if (!libcurlReady()) {
             fail("the network library could not be started");
-            return {};
+            return fetched;
         }
         const std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
         if (!easy) {
             fail("the network library could not be started");
-            return {};
+            return fetched;
         }
         Received received{{}, limits.maxBodyBytes};
         CURL* handle = easy.get();
@@ -81,10 +78,11 @@ std::string FetchUrlText(const std::string& url, const FetchLimits& limits,
         if (result != CURLE_OK && !capped) {
             fail(curl_easy_strerror(result));
         }
-        return std::move(received.bytes);
+        fetched.text = std::move(received.bytes);
+        return fetched;
     } catch (...) {
         fail("out of memory");
-        return {};
+        return fetched;
     }
 }
 

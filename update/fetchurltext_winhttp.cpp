@@ -72,16 +72,13 @@ const char* lastFailure() {
 
 } // namespace
 
-std::string FetchUrlText(const std::string& url, const FetchLimits& limits,
-                         std::string* failure) noexcept {
+FetchedText FetchUrlText(const std::string& url, const FetchLimits& limits) {
     const auto end = std::chrono::steady_clock::now() + limits.total;
-    std::string received;
-    const auto fail = [failure](const char* reason) {
-        if (failure) {
-            *failure = reason;
-        }
+    FetchedText fetched;
+    std::string& received = fetched.text;
+    const auto fail = [&fetched](const char* reason) {
+        fetched.outcome = Failure{FailureKind::Network, reason};
     };
-    fail("");
     try {
         const std::wstring address = wideText(url);
         URL_COMPONENTS parts{};
@@ -94,7 +91,7 @@ std::string FetchUrlText(const std::string& url, const FetchLimits& limits,
             !WinHttpCrackUrl(address.c_str(), static_cast<DWORD>(address.size()), 0, &parts) ||
             (parts.nScheme != INTERNET_SCHEME_HTTP && parts.nScheme != INTERNET_SCHEME_HTTPS)) {
             fail("the address is not an http or https address");
-            return {};
+            return fetched;
         }
         const std::wstring host(parts.lpszHostName, parts.dwHostNameLength);
         std::wstring object(parts.lpszUrlPath, parts.dwUrlPathLength);
@@ -108,7 +105,7 @@ std::string FetchUrlText(const std::string& url, const FetchLimits& limits,
                                          WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0));
         if (!session) {
             fail(lastFailure());
-            return {};
+            return fetched;
         }
         // As many redirects as libcurl follows elsewhere, between http and https either way.
         DWORD policy = WINHTTP_OPTION_REDIRECT_POLICY_ALWAYS;
@@ -119,7 +116,7 @@ std::string FetchUrlText(const std::string& url, const FetchLimits& limits,
         const Handle connection(WinHttpConnect(session.get(), host.c_str(), parts.nPort, 0));
         if (!connection) {
             fail(lastFailure());
-            return {};
+            return fetched;
         }
         const DWORD secure = parts.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0;
         const Handle request(WinHttpOpenRequest(connection.get(), L"GET", object.c_str(), nullptr,
@@ -131,7 +128,7 @@ std::string FetchUrlText(const std::string& url, const FetchLimits& limits,
             !boundNextStep(request.get(), end, limits.connect) ||
             !WinHttpReceiveResponse(request.get(), nullptr)) {
             fail(lastFailure());
-            return {};
+            return fetched;
         }
         // The body as it comes, whatever the status; a failure keeps what arrived before it.
         while (received.size() < limits.maxBodyBytes &&
@@ -162,10 +159,10 @@ std::string FetchUrlText(const std::string& url, const FetchLimits& limits,
         if (received.size() < limits.maxBodyBytes && std::chrono::steady_clock::now() >= end) {
             fail("the server did not answer in time");
         }
-        return received;
+        return fetched;
     } catch (...) {
         fail("out of memory");
-        return received;
+        return fetched;
     }
 }
 

@@ -6,7 +6,8 @@
 
 namespace vestora {
 
-AboutCommand::AboutCommand(QWidget* mainWindow) : QObject(mainWindow), mainWindow_(mainWindow) {
+AboutCommand::AboutCommand(QWidget* mainWindow, UrlOpener openUrl)
+    : QObject(mainWindow), mainWindow_(mainWindow), openUrl_(std::move(openUrl)) {
     setObjectName(QStringLiteral("AboutCommand"));
 }
 
@@ -16,7 +17,7 @@ Dialog1* AboutCommand::window() const {
 
 void AboutCommand::run() {
     if (!window_) {
-        window_ = new Dialog1(mainWindow_);
+        window_ = new Dialog1(openUrl_, mainWindow_);
     }
     window_->show();
     window_->raise();

@@ -1,6 +1,8 @@
 // "About": show the one About window, creating it on first use or after it was closed.
 #pragma once
 
+#include "shell/urlopener.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -13,8 +15,9 @@ class Dialog1;
 class AboutCommand : public QObject {
     Q_OBJECT
 public:
-    // The About window belongs to mainWindow and goes with it.
-    explicit AboutCommand(QWidget* mainWindow);
+    // The About window belongs to mainWindow and goes with it; its links open through
+    // openUrl.
+    AboutCommand(QWidget* mainWindow, UrlOpener openUrl);
 
     // Shows the About window; an open one stays where it is.
     void run();
@@ -25,6 +28,7 @@ public:
 private:
     QWidget* mainWindow_;
     QPointer<Dialog1> window_;
+    UrlOpener openUrl_;
 };
 
 } // namespace vestora

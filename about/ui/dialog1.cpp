@@ -61,7 +61,7 @@ QString configuredContactAddress() {
     return QStringLiteral(VESTORA_CONTACT_ADDRESS);
 }
 
-Dialog1::Dialog1(QWidget* parent) : QDialog(parent) {
+Dialog1::Dialog1(const UrlOpener& openUrl, QWidget* parent) : QDialog(parent) {
     frameOwnedWindow(*this, QStringLiteral("Dialog1"), 6765, 3480, 12);
 
     QLabel* product =
@@ -89,11 +89,12 @@ Dialog1::Dialog1(QWidget* parent) : QDialog(parent) {
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     addCloseKeys(*this);
 
-    connect(email, &LinkLine::activated, this, [this] {
+    connect(email, &LinkLine::activated, this, [this, openUrl] {
         openUrl(this, QUrl(QStringLiteral("mailto:") + configuredContactAddress()));
     });
-    connect(website, &LinkLine::activated, this,
-            [this] { openUrl(this, QUrl(QStringLiteral("http://") + configuredWebsiteHost())); });
+    connect(website, &LinkLine::activated, this, [this, openUrl] {
+        openUrl(this, QUrl(QStringLiteral("http://") + configuredWebsiteHost()));
+    });
     email->setFocus();
     wearSkin(*this);
 }

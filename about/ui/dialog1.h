@@ -3,6 +3,8 @@
 // reacts. Close, Esc and Ctrl+W close it.
 #pragma once
 
+#include "shell/urlopener.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -16,8 +18,8 @@ namespace vestora {
 class Dialog1 : public QDialog {
     Q_OBJECT
 public:
-    // Closing from the title bar discards the window.
-    explicit Dialog1(QWidget* parent = nullptr);
+    // The links open through openUrl. Closing from the title bar discards the window.
+    explicit Dialog1(const UrlOpener& openUrl, QWidget* parent = nullptr);
 };
 
 } // namespace vestora

@@ -9,8 +9,9 @@
 
 namespace vestora {
 
-CheckCommand::CheckCommand(DataFolderView tree, QWidget* mainWindow)
-    : QObject(mainWindow), tree_(std::move(tree)), mainWindow_(mainWindow) {
+CheckCommand::CheckCommand(DataFolderView tree, QWidget* mainWindow, ErrorReporter report)
+    : QObject(mainWindow), tree_(std::move(tree)), mainWindow_(mainWindow),
+      reportError_(std::move(report)) {
     setObjectName(QStringLiteral("CheckCommand"));
 }
 
@@ -21,19 +22,20 @@ CheckWindow* CheckCommand::window() const {
 void CheckCommand::run() {
     const QString dataFolder = tree_.rootFolder();
     if (dataFolder.isEmpty()) {
-        reportError(mainWindow_, QStringLiteral("No data folder is open. Choose one with "
-                                                "File > Open GDB, then check it."));
+        reportError_(mainWindow_, QStringLiteral("No data folder is open. Choose one with "
+                                                 "File > Open GDB, then check it."));
         return;
     }
     if (!window_) {
-        window_ = new CheckWindow(mainWindow_);
+        window_ = new CheckWindow(reportError_, mainWindow_);
         connect(window_, &CheckWindow::kitChosen, this, [this](const QString& folder) {
             // After Open GDB chose another data folder, the report's kits are not the tree's.
             if (window_->dataFolder() != tree_.rootFolder()) {
-                reportError(window_, QStringLiteral("This report is of ") +
-                                         QDir::toNativeSeparators(window_->dataFolder()) +
-                                         QStringLiteral(", not of the open data folder. Check "
-                                                        "the data folder again to open its kits."));
+                reportError_(window_,
+                             QStringLiteral("This report is of ") +
+                                 QDir::toNativeSeparators(window_->dataFolder()) +
+                                 QStringLiteral(", not of the open data folder. Check "
+                                                "the data folder again to open its kits."));
                 return;
             }
             tree_.selectFolder(folder);

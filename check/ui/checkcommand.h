@@ -4,6 +4,8 @@
 // to the front.
 #pragma once
 
+#include "shell/errorreporter.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -27,8 +29,8 @@ struct DataFolderView {
 class CheckCommand : public QObject {
     Q_OBJECT
 public:
-    // The report window belongs to mainWindow and goes with it.
-    CheckCommand(DataFolderView tree, QWidget* mainWindow);
+    // The report window belongs to mainWindow and goes with it; both report through report.
+    CheckCommand(DataFolderView tree, QWidget* mainWindow, ErrorReporter report);
 
     // Shows the report window and checks the tree's data folder, unless the window is still
     // checking that folder; without a data folder the user is told how to choose one.
@@ -41,6 +43,7 @@ private:
     DataFolderView tree_;
     QWidget* mainWindow_;
     QPointer<CheckWindow> window_;
+    ErrorReporter reportError_;
 };
 
 } // namespace vestora

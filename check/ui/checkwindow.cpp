@@ -7,7 +7,6 @@
 #include "shell/centreonscreen.h"
 #include "shell/clearbutton.h"
 #include "shell/closekeys.h"
-#include "shell/errorreporter.h"
 #include "shell/programicon.h"
 #include "shell/skin.h"
 
@@ -51,11 +50,6 @@ constexpr int kAllKinds = -1;
 
 QString counted(qsizetype count, const char* one, const char* many) {
     return QString::number(count) + QLatin1Char(' ') + QString::fromLatin1(count == 1 ? one : many);
-}
-
-QString fileChosenWithDialog(QWidget* parent, const QString& title, const QString& suggested) {
-    return QFileDialog::getSaveFileName(parent, title, suggested,
-                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
 }
 
 // Wide enough for the columns side by side, within the screen of window.
@@ -110,7 +104,13 @@ QString checkSummaryText(const DataFolderCheckSummary& summary, const QString& d
     return text;
 }
 
-CheckWindow::CheckWindow(QWidget* parent)
+QString CheckWindow::chooseFileWithQt(QWidget* parent, const QString& title,
+                                      const QString& suggested) {
+    return QFileDialog::getSaveFileName(parent, title, suggested,
+                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
+}
+
+CheckWindow::CheckWindow(ErrorReporter report, QWidget* parent, FileChooser chooser)
     : QWidget(parent, Qt::Window), model_(new FindingsModel(this)),
       proxy_(new FindingsFilter(*model_, this)), filter_(new QLineEdit(this)),
       filterDelay_(new QTimer(this)),
@@ -119,7 +119,7 @@ CheckWindow::CheckWindow(QWidget* parent)
       status_(new QLabel(this)), progress_(new QProgressBar(this)),
       cancelButton_(new QPushButton(QStringLiteral("Cancel"), this)),
       exportButton_(new QPushButton(QStringLiteral("Export CSV…"), this)),
-      chooser_(fileChosenWithDialog) {
+      chooser_(std::move(chooser)), reportError_(std::move(report)) {
     setObjectName(QStringLiteral("CheckWindow"));
     // A window of its own, not a part of one: Qt announces a plain widget as a filler.
     announceClassAs(staticMetaObject.className(), QAccessible::Window);
@@ -252,10 +252,6 @@ CheckWindow::~CheckWindow() {
 
 QSize CheckWindow::sizeHint() const {
     return wantedSize(*this);
-}
-
-void CheckWindow::setFileChooser(FileChooser chooser) {
-    chooser_ = std::move(chooser);
 }
 
 void CheckWindow::check(const QString& dataFolder) {
@@ -425,10 +421,10 @@ void CheckWindow::chooseRow(const QModelIndex& index) {
     }
     const FindingRow& row = model_->row(proxy_->mapToSource(index).row());
     if (!row.folderOpenable) {
-        reportError(this, QDir::toNativeSeparators(row.folder) +
-                              QStringLiteral(" cannot be opened: a folder name on its path is not "
-                                             "valid UTF-8 (shown here with \uFFFD). Rename the "
-                                             "folder, then check the data folder again."));
+        reportError_(this, QDir::toNativeSeparators(row.folder) +
+                               QStringLiteral(" cannot be opened: a folder name on its path is not "
+                                              "valid UTF-8 (shown here with \uFFFD). Rename the "
+                                              "folder, then check the data folder again."));
         return;
     }
     emit kitChosen(row.folder.isEmpty() ? dataFolder_ : QDir(dataFolder_).filePath(row.folder));
@@ -448,7 +444,7 @@ void CheckWindow::exportCsv() {
             writeFileAtomically(path, std::string_view(bytes.constData(), bytes.size()),
                                 QFileInfo(path).absolutePath())) {
         setStatus({});
-        reportError(this, *failure);
+        reportError_(this, *failure);
         return;
     }
     setStatus(QStringLiteral("Exported ") + counted(proxy_->rowCount(), "row", "rows") +

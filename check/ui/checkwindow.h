@@ -5,6 +5,7 @@
 #pragma once
 
 #include "kitconfig/datafoldercheck.h"
+#include "shell/errorreporter.h"
 
 #include <QPointer>
 #include <QString>
@@ -35,8 +36,14 @@ public:
     using FileChooser =
         std::function<QString(QWidget* parent, const QString& title, const QString& suggested)>;
 
+    // Qt's save dialog for a CSV file.
+    [[nodiscard]] static QString chooseFileWithQt(QWidget* parent, const QString& title,
+                                                  const QString& suggested);
+
     // A window of its own that parent owns: it goes with parent and is discarded when closed.
-    explicit CheckWindow(QWidget* parent = nullptr);
+    // Failures go to the user through report; "Export CSV…" asks chooser for the file.
+    explicit CheckWindow(ErrorReporter report, QWidget* parent = nullptr,
+                         FileChooser chooser = chooseFileWithQt);
     // Stops a running check, waiting only briefly for it.
     ~CheckWindow() override;
 
@@ -54,9 +61,6 @@ public:
     // chooses, whole or not at all, and says in the window where and how many rows; a failed
     // write is reported, naming the file and the reason.
     void exportCsv();
-
-    // Replaces Qt's save dialog, so that tests can answer it.
-    void setFileChooser(FileChooser chooser);
 
     // Wide enough for the columns side by side, within the screen; the window opens at it.
     [[nodiscard]] QSize sizeHint() const override;
@@ -102,6 +106,7 @@ private:
     int folderColumnWidth_ = 0; // as last set here
     bool folderColumnSizedByUser_ = false;
     FileChooser chooser_;
+    ErrorReporter reportError_;
 };
 
 // What a finished check found: "120 kit folders checked, 7 with problems: 9 problems, 80

@@ -3,7 +3,6 @@
 #include "kitconfig/configtext.h"
 #include "kitconfig/ui/kitdocument.h"
 #include "shell/eightbit.h"
-#include "shell/errorreporter.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -23,7 +22,7 @@ void copyKitValues(KitDocument& document) {
     document.say(QStringLiteral("the %1 values copied").arg(kKitFieldCount));
 }
 
-void pasteKitValues(KitDocument& document, QWidget* dialogParent) {
+void pasteKitValues(KitDocument& document, QWidget* dialogParent, const ErrorReporter& report) {
     const QString text = QGuiApplication::clipboard()->text();
     // Counted in characters first, so a clipboard of many megabytes is not converted.
     std::string bytes;
@@ -32,9 +31,9 @@ void pasteKitValues(KitDocument& document, QWidget* dialogParent) {
     }
     if (static_cast<std::size_t>(text.size()) > kKitFileMaxBytes ||
         bytes.size() > kKitFileMaxBytes) {
-        reportError(dialogParent, QStringLiteral("Nothing was pasted: the clipboard's text is "
-                                                 "larger than the %1 bytes a kit file may have.")
-                                      .arg(kKitFileMaxBytes));
+        report(dialogParent, QStringLiteral("Nothing was pasted: the clipboard's text is "
+                                            "larger than the %1 bytes a kit file may have.")
+                                 .arg(kKitFileMaxBytes));
         return;
     }
     const PastedValues pasted = pastedValues(bytes, document.values());

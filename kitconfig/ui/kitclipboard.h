@@ -2,6 +2,8 @@
 // another, or into and out of a text editor.
 #pragma once
 
+#include "shell/errorreporter.h"
+
 class QWidget;
 
 namespace vestora {
@@ -14,7 +16,7 @@ void copyKitValues(KitDocument& document);
 // Reads the clipboard's text as the loader reads a kit file and sets each field it finds,
 // all as one step of the history; the status strip says how many fields it set and how
 // many lines it ignored. Text larger than a kit file may be is refused with a message to
-// dialogParent.
-void pasteKitValues(KitDocument& document, QWidget* dialogParent);
+// dialogParent through report.
+void pasteKitValues(KitDocument& document, QWidget* dialogParent, const ErrorReporter& report);
 
 } // namespace vestora

@@ -5,7 +5,6 @@
 #include "kitconfig/ui/kitdocument.h"
 #include "kitconfig/ui/kitfolder.h"
 #include "shell/eightbit.h"
-#include "shell/errorreporter.h"
 #include "shell/wholefile.h"
 
 #include <QDir>
@@ -33,8 +32,9 @@ struct KitLoader::FolderRead {
     QString failure; // the report, when the kit file could not be read
 };
 
-KitLoader::KitLoader(KitDocument& document, QWidget* dialogParent)
-    : QObject(dialogParent), document_(document), dialogParent_(dialogParent) {}
+KitLoader::KitLoader(KitDocument& document, QWidget* dialogParent, ErrorReporter report)
+    : QObject(dialogParent), document_(document), dialogParent_(dialogParent),
+      reportError_(std::move(report)) {}
 
 void KitLoader::load(const QString& folder) {
     const std::uint64_t number = ++latest_;
@@ -158,7 +158,7 @@ void KitLoader::apply(FolderRead read) {
     emit listed(read.folder, read.names);
     if (!read.failure.isEmpty()) {
         document_.loadFailed(read.folder);
-        reportError(dialogParent_, read.failure);
+        reportError_(dialogParent_, read.failure);
     } else {
         if (read.kind != KitDocument::Kind::TeamFolder) {
             lastConfiguration_ = std::move(read.configuration);

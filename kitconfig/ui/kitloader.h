@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/detachedjobs.h"
+#include "shell/errorreporter.h"
 
 #include <QObject>
 #include <QString>
@@ -20,8 +21,8 @@ class KitDocument;
 class KitLoader : public QObject {
     Q_OBJECT
 public:
-    // Reports go to dialogParent, which owns the loader.
-    KitLoader(KitDocument& document, QWidget* dialogParent);
+    // Reports go through report to dialogParent, which owns the loader.
+    KitLoader(KitDocument& document, QWidget* dialogParent, ErrorReporter report);
 
     // Lists and reads the folder on a thread of its own, so that a folder of a hundred
     // thousand files or a slow disk never stops the window, then, back on the window's
@@ -55,6 +56,7 @@ private:
 
     KitDocument& document_;
     QWidget* dialogParent_;
+    ErrorReporter reportError_;
     // The configuration text of the last kit file that yielded fields (For1): what a folder
     // without a kit file takes its values from.
     std::string lastConfiguration_;

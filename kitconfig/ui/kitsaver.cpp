@@ -6,7 +6,6 @@
 #include "kitconfig/ui/kitdocument.h"
 #include "kitconfig/ui/kitfolder.h"
 #include "shell/atomicwrite.h"
-#include "shell/errorreporter.h"
 #include "shell/wholefile.h"
 
 #include <QDir>
@@ -63,31 +62,33 @@ bool agrees(QWidget* parent, const QString& question) {
 
 } // namespace
 
-KitSaver::KitSaver(KitDocument& document, QString templateFolder, QWidget* dialogParent)
+KitSaver::KitSaver(KitDocument& document, QString templateFolder, QWidget* dialogParent,
+                   ErrorReporter report)
     : QObject(dialogParent), document_(document), templateFolder_(std::move(templateFolder)),
-      dialogParent_(dialogParent) {}
+      dialogParent_(dialogParent), reportError_(std::move(report)) {}
 
 bool KitSaver::save() {
     const QString folder = document_.folder();
     if (folder.isEmpty()) {
-        reportError(dialogParent_, QStringLiteral("Nothing was saved: no kit folder is selected. "
-                                                  "Select a kit folder in the folder tree first."));
+        reportError_(dialogParent_,
+                     QStringLiteral("Nothing was saved: no kit folder is selected. "
+                                    "Select a kit folder in the folder tree first."));
         return false;
     }
     if (document_.kind() == KitDocument::Kind::TeamFolder) {
-        reportError(dialogParent_,
-                    QStringLiteral("Nothing was saved: %1 is a team folder, not a kit. Choose one "
-                                   "of its kits in the folder tree.")
-                        .arg(document_.shownName()));
+        reportError_(dialogParent_,
+                     QStringLiteral("Nothing was saved: %1 is a team folder, not a kit. Choose one "
+                                    "of its kits in the folder tree.")
+                         .arg(document_.shownName()));
         return false;
     }
     const QString kitFileName = QString::fromLatin1(kKitFileName);
     const QString path = QDir(folder).filePath(kitFileName);
     if (!QFileInfo(folder).isDir()) {
-        reportError(dialogParent_,
-                    QStringLiteral("Nothing was saved to %1: the kit folder %2 is gone (renamed, "
-                                   "moved or deleted). Select a kit folder in the folder tree.")
-                        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder)));
+        reportError_(dialogParent_,
+                     QStringLiteral("Nothing was saved to %1: the kit folder %2 is gone (renamed, "
+                                    "moved or deleted). Select a kit folder in the folder tree.")
+                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder)));
         document_.checkFolder();
         return false;
     }
@@ -97,15 +98,15 @@ bool KitSaver::save() {
     if (reachedThroughLink(folder, document_.dataFolder()) ||
         (listing.identity && document_.onDisk().folder &&
          listing.identity != document_.onDisk().folder)) {
-        reportError(dialogParent_,
-                    QStringLiteral("Nothing was saved to %1: %2 is no longer the folder that was "
-                                   "loaded (it was replaced or moved, or a link now stands on its "
-                                   "way). Select the kit again in the folder tree.")
-                        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder)));
+        reportError_(dialogParent_,
+                     QStringLiteral("Nothing was saved to %1: %2 is no longer the folder that was "
+                                    "loaded (it was replaced or moved, or a link now stands on its "
+                                    "way). Select the kit again in the folder tree.")
+                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder)));
         return false;
     }
     if (const std::optional<QString> variant = kitFileCaseVariant(listing.fileNames)) {
-        reportError(
+        reportError_(
             dialogParent_,
             QStringLiteral("Nothing was saved: this kit folder holds %1, which Windows "
                            "and the game take for %2. The editor reads and writes only "
@@ -119,9 +120,9 @@ bool KitSaver::save() {
     const std::optional<std::string> templateBytes =
         readWholeFile(templatePath, kKitFileMaxBytes, &reason);
     if (!templateBytes) {
-        reportError(dialogParent_,
-                    QStringLiteral("Nothing was saved: could not read the save template %1: %2")
-                        .arg(QDir::toNativeSeparators(templatePath), reason));
+        reportError_(dialogParent_,
+                     QStringLiteral("Nothing was saved: could not read the save template %1: %2")
+                         .arg(QDir::toNativeSeparators(templatePath), reason));
         return false;
     }
     // The old file's lines that are no setting of the written keys (notes, keys the editor
@@ -133,9 +134,9 @@ bool KitSaver::save() {
     if (kitFileExists) {
         std::optional<std::string> old = readWholeFile(path, kKitFileMaxBytes, &reason);
         if (!old) {
-            reportError(dialogParent_, QStringLiteral("Nothing was saved: could not read %1 to "
-                                                      "keep its other lines: %2")
-                                           .arg(QDir::toNativeSeparators(path), reason));
+            reportError_(dialogParent_, QStringLiteral("Nothing was saved: could not read %1 to "
+                                                       "keep its other lines: %2")
+                                            .arg(QDir::toNativeSeparators(path), reason));
             return false;
         }
         oldKitFile = std::move(*old);
@@ -174,26 +175,26 @@ bool KitSaver::save() {
     const SavedKitFile saved =
         savedKitFile(templateTextFromFile(*templateBytes), document_.values(), written, oldKitFile);
     if (saved.settingCount == 0) {
-        reportError(dialogParent_,
-                    QStringLiteral("Nothing was saved: the save template %1 holds no setting.")
-                        .arg(QDir::toNativeSeparators(templatePath)));
+        reportError_(dialogParent_,
+                     QStringLiteral("Nothing was saved: the save template %1 holds no setting.")
+                         .arg(QDir::toNativeSeparators(templatePath)));
         return false;
     }
     // A file the editor would refuse to read back is not written.
     if (saved.bytes.size() > kKitFileMaxBytes) {
-        reportError(dialogParent_,
-                    QStringLiteral("Nothing was saved to %1: it would be %2 bytes, more than "
-                                   "the %3 bytes a kit file may have.")
-                        .arg(QDir::toNativeSeparators(path))
-                        .arg(saved.bytes.size())
-                        .arg(kKitFileMaxBytes));
+        reportError_(dialogParent_,
+                     QStringLiteral("Nothing was saved to %1: it would be %2 bytes, more than "
+                                    "the %3 bytes a kit file may have.")
+                         .arg(QDir::toNativeSeparators(path))
+                         .arg(saved.bytes.size())
+                         .arg(kKitFileMaxBytes));
         return false;
     }
 
     // A link in the kit file's place is followed only to a file inside the data folder.
     const FileSaveResult result = saveFileAtomically(path, saved.bytes, document_.dataFolder());
     if (result.failure) {
-        reportError(dialogParent_, *result.failure);
+        reportError_(dialogParent_, *result.failure);
         return false;
     }
     document_.saved(written, saved.bytes);

@@ -2,6 +2,8 @@
 // writes the result over the kit folder's config.txt.
 #pragma once
 
+#include "shell/errorreporter.h"
+
 #include <QObject>
 #include <QString>
 
@@ -14,9 +16,11 @@ class KitDocument;
 class KitSaver : public QObject {
     Q_OBJECT
 public:
-    // templateFolder holds the save template; reports and questions go to dialogParent,
+    // templateFolder holds the save template; reports (through report) and questions go to
+    // dialogParent,
     // which owns the saver.
-    KitSaver(KitDocument& document, QString templateFolder, QWidget* dialogParent);
+    KitSaver(KitDocument& document, QString templateFolder, QWidget* dialogParent,
+             ErrorReporter report);
 
     // Reads the save template (config.txt in the template folder), fills it with the fields
     // the document says a save writes and writes it with a final CR LF to config.txt in the
@@ -46,6 +50,7 @@ private:
     KitDocument& document_;
     QString templateFolder_;
     QWidget* dialogParent_;
+    ErrorReporter reportError_;
 };
 
 } // namespace vestora

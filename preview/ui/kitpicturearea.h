@@ -42,7 +42,6 @@ public:
     // The thumbnails, or none before a kit folder with pictures was shown.
     [[nodiscard]] PictureStrip* strip() const { return strip_; }
     [[nodiscard]] PictureView& pictureView() const { return *pictureView_; }
-    [[nodiscard]] PictureDecoder& decoder() const { return *decoder_; }
 
     // The PNG pictures among fileNames, in the order their thumbnails are shown: the first
     // kMostThumbnails of them by name. A kit holds a few; a folder of thousands would keep

@@ -4,7 +4,6 @@
 #include "shell/devicepixels.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
@@ -92,12 +91,6 @@ void KitPreview::startDrawing() {
 bool KitPreview::pictureCurrent() const {
     return !drawingDue_.pending() && pictureColours_ == colours_ && !picture_.isNull() &&
            picture_.size() == devicePixels(*this, size());
-}
-
-void KitPreview::waitForPicture() {
-    drawingDue_.flush();
-    drawing_.waitForDone();
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void KitPreview::paintEvent(QPaintEvent* /*event*/) {

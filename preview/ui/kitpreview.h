@@ -30,8 +30,6 @@ public:
 
     // Whether the picture shown is the one of colours() at the preview's size.
     [[nodiscard]] bool pictureCurrent() const;
-    // Waits for the drawing asked for, if any, and takes it; for tests.
-    void waitForPicture();
 
 signals:
     void coloursChanged();

@@ -105,8 +105,4 @@ void PictureDecoder::decode(const QString& folder, const QStringList& names, con
     });
 }
 
-void PictureDecoder::waitForDone() {
-    jobs_.waitForDone();
-}
-
 } // namespace vestora

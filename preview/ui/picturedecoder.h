@@ -51,9 +51,6 @@ public:
     // Drops whatever was asked for and not yet reported.
     void cancel() { jobs_.cancel(); }
 
-    // Waits until every picture asked for has been decoded (not yet reported); for tests.
-    void waitForDone();
-
 signals:
     void decoded(const vestora::DecodedPicture& picture);
 

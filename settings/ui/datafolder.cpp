@@ -4,7 +4,6 @@
 #include "settings/ui/foldertree.h"
 #include "shell/atomicwrite.h"
 #include "shell/eightbit.h"
-#include "shell/errorreporter.h"
 #include "shell/statusline.h"
 #include "shell/wholefile.h"
 
@@ -15,10 +14,6 @@
 
 namespace vestora {
 namespace {
-
-QString browseWithQt(QWidget* parent, const QString& title, const QString& startFolder) {
-    return QFileDialog::getExistingDirectory(parent, title, startFolder);
-}
 
 // Why chosen is refused, and where its data folder may be: a folder it lies in, or one it
 // holds, whose name ends as a data folder's does (a kit or team folder chosen by mistake, or
@@ -54,14 +49,14 @@ QString notADataFolder(const QString& chosen) {
 
 } // namespace
 
-DataFolder::DataFolder(FolderTree& tree, StatusLine& status, QString baseFolder,
-                       QWidget* dialogParent)
-    : QObject(dialogParent), tree_(tree), status_(status), baseFolder_(std::move(baseFolder)),
-      dialogParent_(dialogParent), browser_(browseWithQt) {}
-
-void DataFolder::setFolderBrowser(FolderBrowser browser) {
-    browser_ = std::move(browser);
+QString browseFolderWithQt(QWidget* parent, const QString& title, const QString& startFolder) {
+    return QFileDialog::getExistingDirectory(parent, title, startFolder);
 }
+
+DataFolder::DataFolder(FolderTree& tree, StatusLine& status, QString baseFolder,
+                       QWidget* dialogParent, FolderBrowser browser, ErrorReporter report)
+    : QObject(dialogParent), tree_(tree), status_(status), baseFolder_(std::move(baseFolder)),
+      dialogParent_(dialogParent), browser_(std::move(browser)), reportError_(std::move(report)) {}
 
 QString DataFolder::settingsFile() const {
     return baseFolder_ + QStringLiteral("setting.ini");
@@ -124,10 +119,10 @@ void DataFolder::choose() {
 
 bool DataFolder::open(const QString& folder) {
     if (!QFileInfo(folder).isDir()) {
-        reportError(dialogParent_,
-                    QStringLiteral("%1 was not opened: it is no longer there (a drive unplugged, "
-                                   "a folder renamed or removed).")
-                        .arg(QDir::toNativeSeparators(folder)));
+        reportError_(dialogParent_,
+                     QStringLiteral("%1 was not opened: it is no longer there (a drive unplugged, "
+                                    "a folder renamed or removed).")
+                         .arg(QDir::toNativeSeparators(folder)));
         return false;
     }
     return accept(folder);
@@ -136,12 +131,12 @@ bool DataFolder::open(const QString& folder) {
 bool DataFolder::accept(const QString& chosen) {
     const std::string folder = toEightBit(QDir::toNativeSeparators(chosen));
     if (!isAcceptedDataFolder(folder)) {
-        reportError(dialogParent_, notADataFolder(chosen));
+        reportError_(dialogParent_, notADataFolder(chosen));
         return false;
     }
     // Recorded with a letter lost, the path would restore another folder or none at all.
     if (!survivesEightBit(QDir::toNativeSeparators(chosen))) {
-        reportError(
+        reportError_(
             dialogParent_,
             QStringLiteral("%1 was not opened: %2 keeps the data folder in the "
                            "system's 8-bit text, which cannot hold every letter of this "
@@ -154,8 +149,8 @@ bool DataFolder::accept(const QString& chosen) {
     // A browser may hand back a typed path that names nothing; recorded, it would greet
     // every later start with a data folder that is gone.
     if (!QFileInfo(chosen).isDir()) {
-        reportError(dialogParent_, QStringLiteral("%1 was not opened: there is no folder there.")
-                                       .arg(QDir::toNativeSeparators(chosen)));
+        reportError_(dialogParent_, QStringLiteral("%1 was not opened: there is no folder there.")
+                                        .arg(QDir::toNativeSeparators(chosen)));
         return false;
     }
     showTree(QDir::fromNativeSeparators(chosen));
@@ -174,7 +169,7 @@ void DataFolder::writeSettingsFile() {
     const FileSaveResult result =
         saveFileAtomically(settingsFile(), settingsFileBytes(settingsText_), baseFolder_);
     if (result.failure) {
-        reportError(dialogParent_, *result.failure);
+        reportError_(dialogParent_, *result.failure);
     } else if (!result.notice.isEmpty()) {
         status_.showMessage(result.notice);
     }

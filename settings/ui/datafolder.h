@@ -2,6 +2,8 @@
 // at start-up it reads setting.ini back and roots the folder tree at it.
 #pragma once
 
+#include "shell/errorreporter.h"
+
 #include <QObject>
 #include <QString>
 
@@ -15,6 +17,10 @@ namespace vestora {
 class FolderTree;
 class StatusLine;
 
+// Qt's folder browser, as DataFolder::FolderBrowser asks.
+[[nodiscard]] QString browseFolderWithQt(QWidget* parent, const QString& title,
+                                         const QString& startFolder);
+
 class DataFolder : public QObject {
     Q_OBJECT
 public:
@@ -25,11 +31,10 @@ public:
 
     // Works on the tree; setting.ini lies in baseFolder (which ends in a separator). Why
     // the tree stays hidden at start, and what else needs no answer, goes to status;
-    // reports go to dialogParent, which owns it.
-    DataFolder(FolderTree& tree, StatusLine& status, QString baseFolder, QWidget* dialogParent);
-
-    // Replaces Qt's folder browser, so that tests can answer it.
-    void setFolderBrowser(FolderBrowser browser);
+    // reports go through report to dialogParent, which owns it. "Open GDB" asks browser
+    // for the folder (the program's is browseFolderWithQt).
+    DataFolder(FolderTree& tree, StatusLine& status, QString baseFolder, QWidget* dialogParent,
+               FolderBrowser browser, ErrorReporter report);
 
     // The start-up step: reads setting.ini and, unless it records
     // no data folder, roots the tree there and shows it. A missing file leaves the tree
@@ -70,6 +75,7 @@ private:
     QString missingFolder_;
     QWidget* dialogParent_;
     FolderBrowser browser_;
+    ErrorReporter reportError_;
 };
 
 } // namespace vestora

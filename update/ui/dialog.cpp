@@ -3,7 +3,6 @@
 #include "shell/ownedwindow.h"
 #include "shell/skin.h"
 #include "shell/twips.h"
-#include "shell/urlopener.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,9 +20,9 @@ QPushButton* addButton(QWidget* window, const char* name, const QString& caption
 
 } // namespace
 
-Dialog::Dialog(QUrl downloadPage, QWidget* parent)
-    : QDialog(parent), downloadPage_(std::move(downloadPage)), label1_(new QLabel(this)),
-      failure_(new QLabel(this)) {
+Dialog::Dialog(QUrl downloadPage, UrlOpener openUrl, QWidget* parent)
+    : QDialog(parent), downloadPage_(std::move(downloadPage)), openUrl_(std::move(openUrl)),
+      label1_(new QLabel(this)), failure_(new QLabel(this)) {
     frameOwnedWindow(*this, QStringLiteral("Dialog"), 4950, 1095, 12);
     designedSize_ = size();
 
@@ -45,7 +44,7 @@ Dialog::Dialog(QUrl downloadPage, QWidget* parent)
     failure_->setWordWrap(true);
     failure_->hide();
 
-    connect(download, &QPushButton::clicked, this, [this] { openUrl(this, downloadPage_); });
+    connect(download, &QPushButton::clicked, this, [this] { openUrl_(this, downloadPage_); });
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
     wearSkin(*this);
 }

@@ -1,6 +1,8 @@
 // The update window: the update text as it arrived, beside "Download" and "Close".
 #pragma once
 
+#include "shell/urlopener.h"
+
 #include <QDialog>
 #include <QUrl>
 
@@ -11,9 +13,9 @@ namespace vestora {
 class Dialog : public QDialog {
     Q_OBJECT
 public:
-    // "Download" opens downloadPage. Closing from the title bar discards the window;
-    // "Close" only hides it.
-    explicit Dialog(QUrl downloadPage, QWidget* parent = nullptr);
+    // "Download" opens downloadPage through openUrl. Closing from the title bar discards the
+    // window; "Close" only hides it.
+    Dialog(QUrl downloadPage, UrlOpener openUrl, QWidget* parent = nullptr);
 
     // Shows "Lastet Version : " followed by text, whole and as plain text: the server's
     // words are never read as markup. A failure ("Could not reach …") is shown on a line
@@ -23,6 +25,7 @@ public:
 
 private:
     QUrl downloadPage_;
+    UrlOpener openUrl_;
     QLabel* label1_;
     QLabel* failure_;
     QSize designedSize_;

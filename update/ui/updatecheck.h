@@ -2,12 +2,15 @@
 #pragma once
 
 #include "shell/detachedjobs.h"
+#include "shell/urlopener.h"
+#include "update/fetchurltext.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -21,27 +24,24 @@ class Dialog;
 [[nodiscard]] QString configuredUpdateAddress();
 [[nodiscard]] QUrl configuredDownloadPage();
 
-// The fetch module the update check loads: beside the executable, where the build and a
-// portable folder put it, else in the library folder of an installed editor. Tests point to
-// it where the build left it; returns the path it replaces.
-[[nodiscard]] QString fetchModulePath();
-QString replaceFetchModulePath(QString path);
+// Fetches one address (8-bit) and says what came; called on a thread of its own, so it must
+// not touch the window. The program's goes through the fetch module (modulefetch.h).
+using FetchText = std::function<FetchedText(const std::string& url)>;
 
 class UpdateCheck : public QObject {
     Q_OBJECT
 public:
-    // The update window belongs to mainWindow and goes with it.
-    explicit UpdateCheck(QWidget* mainWindow,
-                         const QString& updateAddress = configuredUpdateAddress(),
-                         QUrl downloadPage = configuredDownloadPage());
+    // The update window belongs to mainWindow and goes with it; fetch asks the server, and
+    // the window's "Download" opens the download page through openUrl.
+    UpdateCheck(QWidget* mainWindow, FetchText fetch, UrlOpener openUrl,
+                const QString& updateAddress = configuredUpdateAddress(),
+                QUrl downloadPage = configuredDownloadPage());
     // A fetch still running is abandoned: it ends on its own, within its time bound, and its
     // text goes nowhere. Nothing waits for it, so the program can end at once.
     ~UpdateCheck() override;
 
     UpdateCheck(const UpdateCheck&) = delete;
     UpdateCheck& operator=(const UpdateCheck&) = delete;
-
-    void setUpdateAddress(const QString& updateAddress);
 
     // Starts the fetch on a thread of its own and returns at once; the window stays usable
     // and shows the busy cursor meanwhile. When the fetch has ended (within its time bound),
@@ -60,9 +60,11 @@ signals:
     void finished();
 
 private:
-    void show(const std::string& text, const std::string& failure);
+    void show(const FetchedText& fetched);
 
     QWidget* mainWindow_;
+    FetchText fetch_;
+    UrlOpener openUrl_;
     std::string updateAddress_; // 8-bit, as the fetch takes it
     QUrl downloadPage_;
     QPointer<Dialog> window_;
