@@ -1,5 +1,7 @@
 #include "kitconfig/kitcheck.h"
 
+#include "core/words.h"
+
 #include "kitconfig/configtext.h"
 #include "kitconfig/fieldtable.h"
 #include "kitconfig/listeditorrule.h"
@@ -16,30 +18,38 @@ namespace {
 
 using enum FindingLevel;
 
-// Which kinds are problems and which are notes, and why, in FindingKind order.
+// Which kinds are problems and which are notes, and why, in FindingKind order. The report
+// window shows the names in the user's language, vestora-check in English.
 constexpr FindingKindInfo kKinds[] = {
-    {"no config.txt", Problem,
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "no config.txt"), Problem,
      "the editor shows the previous kit's values here, and a save makes a kit file of them"},
-    {"kit file name case", Problem,
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "kit file name case"), Problem,
      "the editor does not read the kit file by that name, so it shows the previous kit's values"},
-    {"kit file twin", Problem,
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "kit file twin"), Problem,
      "the game on Windows may read the other file, not the config.txt the editor edits"},
-    {"link out of data folder", Problem,
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "link out of data folder"), Problem,
      "the editor does not read a kit file outside the data folder"},
-    {"name not utf-8", Problem, "the editor can neither show nor open the kit"},
-    {"not a regular file", Problem, "neither the editor nor the game can read it as a kit file"},
-    {"unreadable", Problem, "the editor cannot read the kit"},
-    {"too large", Problem, "the editor does not read a kit file that large"},
-    {"byte-order mark", Problem,
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "name not utf-8"), Problem,
+     "the editor can neither show nor open the kit"},
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "not a regular file"), Problem,
+     "neither the editor nor the game can read it as a kit file"},
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "unreadable"), Problem,
+     "the editor cannot read the kit"},
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "too large"), Problem,
+     "the editor does not read a kit file that large"},
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "byte-order mark"), Problem,
      "the game may take the mark for part of the first line, and miss that line's setting"},
-    {"missing key", Problem,
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "missing key"), Problem,
      "the editor keeps the previous kit's value for it, and the game its own"},
-    {"key given twice", Problem, "the editor reads the first line, the game may read another"},
-    {"malformed line", Problem,
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "key given twice"), Problem,
+     "the editor reads the first line, the game may read another"},
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "malformed line"), Problem,
      "the editor does not read the value the line seems to give, or reads another"},
-    {"value not in list", Problem, "the editor shows another entry than the file says"},
-    {"bad colour text", Problem, "the file gives no colour the editor or the game can read"},
-    {"unknown line", Note,
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "value not in list"), Problem,
+     "the editor shows another entry than the file says"},
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "bad colour text"), Problem,
+     "the file gives no colour the editor or the game can read"},
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "unknown line"), Note,
      "a line the editor does not know: a save keeps it, and the game ignores it or reads it on "
      "its own"},
 };

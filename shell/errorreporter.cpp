@@ -1,5 +1,6 @@
 #include "shell/errorreporter.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace vestora {
@@ -7,7 +8,9 @@ namespace {
 
 ErrorReporter& currentReporter() {
     static ErrorReporter reporter = [](QWidget* parent, const QString& message) {
-        QMessageBox::warning(parent, QStringLiteral("Vestora by Talvex"), message);
+        QMessageBox::warning(
+            parent, QCoreApplication::translate("vestora::ErrorReporter", "Vestora by Talvex"),
+            message);
     };
     return reporter;
 }

@@ -3,6 +3,7 @@
 #include "shell/desktopopen.h"
 #include "shell/errorreporter.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,11 +18,14 @@ UrlOpener& replacedOpener() {
 
 QString notOpened(const QUrl& url, const QString& why) {
     if (url.scheme() == QStringLiteral("mailto")) {
-        return QStringLiteral("Could not write to %1: no mail program opened the address "
-                              "(%2). Write to %1 from the mail program or web mail you use.")
+        return QCoreApplication::translate(
+                   "vestora::UrlOpener",
+                   "Could not write to %1: no mail program opened the address "
+                   "(%2). Write to %1 from the mail program or web mail you use.")
             .arg(url.path(), why);
     }
-    return QStringLiteral("Could not open %1: %2.").arg(url.toDisplayString(), why);
+    return QCoreApplication::translate("vestora::UrlOpener", "Could not open %1: %2.")
+        .arg(url.toDisplayString(), why);
 }
 
 } // namespace
@@ -29,9 +33,10 @@ QString notOpened(const QUrl& url, const QString& why) {
 void openUrl(QWidget* parent, const QUrl& url) {
     if (const UrlOpener& opener = replacedOpener()) {
         if (!opener(url)) {
-            reportError(parent,
-                        notOpened(url, QStringLiteral("no program on this system opens such "
-                                                      "an address")));
+            reportError(parent, notOpened(url, QCoreApplication::translate(
+                                                   "vestora::UrlOpener",
+                                                   "no program on this system opens such "
+                                                   "an address")));
         }
         return;
     }

@@ -20,8 +20,8 @@ CheckWindow* CheckCommand::window() const {
 void CheckCommand::run() {
     const QString dataFolder = tree_.rootFolder();
     if (dataFolder.isEmpty()) {
-        reportError(mainWindow_, QStringLiteral("No data folder is open. Choose one with "
-                                                "File > Open GDB, then check it."));
+        reportError(mainWindow_, tr("No data folder is open. Choose one with "
+                                    "File > Open GDB, then check it."));
         return;
     }
     if (!window_) {
@@ -29,10 +29,9 @@ void CheckCommand::run() {
         connect(window_, &CheckWindow::kitChosen, this, [this](const QString& folder) {
             // After Open GDB chose another data folder, the report's kits are not the tree's.
             if (window_->dataFolder() != tree_.rootFolder()) {
-                reportError(window_, QStringLiteral("This report is of ") +
-                                         QDir::toNativeSeparators(window_->dataFolder()) +
-                                         QStringLiteral(", not of the open data folder. Check "
-                                                        "the data folder again to open its kits."));
+                reportError(window_, tr("This report is of %1, not of the open data folder. "
+                                        "Check the data folder again to open its kits.")
+                                         .arg(QDir::toNativeSeparators(window_->dataFolder())));
                 return;
             }
             tree_.selectFolder(folder);

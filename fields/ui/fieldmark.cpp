@@ -14,7 +14,7 @@ const QColor kRim(176, 112, 0);
 } // namespace
 
 FieldMark::FieldMark(const QString& caption, QWidget* parent) : QWidget(parent) {
-    setAccessibleName(caption + QStringLiteral(": note"));
+    setAccessibleName(caption + tr(": note"));
     hide();
 }
 

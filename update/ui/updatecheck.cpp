@@ -120,7 +120,7 @@ void UpdateCheck::show(const std::string& text, const std::string& failure) {
     }
     window_->showUpdateText(fromEightBit(text), failure.empty()
                                                     ? QString()
-                                                    : QStringLiteral("Could not reach %1: %2")
+                                                    : tr("Could not reach %1: %2")
                                                           .arg(hostOf(fromEightBit(updateAddress_)),
                                                                QString::fromStdString(failure)));
     window_->show();
