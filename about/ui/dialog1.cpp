@@ -74,7 +74,7 @@ Dialog1::Dialog1(QWidget* parent) : QDialog(parent) {
                           twipsRect(120, 1470, 3735, 375));
     auto* website = addLink(this, "Label3", tr("Website: ") + configuredWebsiteHost(),
                             twipsRect(120, 2085, 2655, 375));
-    addLabel(this, "Label4", QStringLiteral("Version: " VESTORA_VERSION),
+    addLabel(this, "Label4", tr("Version: %1").arg(QStringLiteral(VESTORA_VERSION)),
              twipsRect(120, 2700, 2295, 375));
     addLogo(this, "Quorin_AlphaImage1", QStringLiteral(":/images/about_logo1.png"), tr("Two kits"),
             twipsRect(4440, 120, 1950, 1395));

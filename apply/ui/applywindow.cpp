@@ -216,10 +216,10 @@ void ApplyWindow::open(const QString& dataFolder, const EditorTexts& values, con
             const bool accepted = fieldValueAccepted(described, values[field]);
             QTableWidgetItem* value = fields_->item(row, 1);
             value->setText(accepted ? fromEightBit(values[field]) : tr("(none)"));
-            value->setToolTip(accepted ? QString()
-                                       : tr("The loaded kit shows no value here; "
-                                            "the field takes ") +
-                                             fromEightBit(acceptedValuesText(described)));
+            value->setToolTip(accepted
+                                  ? QString()
+                                  : tr("The loaded kit shows no value here; the field takes %1")
+                                        .arg(fromEightBit(acceptedValuesText(described))));
             name->setFlags(accepted ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable
                                     : Qt::ItemIsUserCheckable);
             name->setCheckState(accepted && chosen[field] ? Qt::Checked : Qt::Unchecked);
