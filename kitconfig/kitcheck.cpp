@@ -91,10 +91,11 @@ bool mayStartKey(std::string_view text) {
 
 std::string shownText(const KitField& field, const std::optional<std::string>& shown) {
     if (!shown) {
-        return "(previous kit's value)";
+        return words("vestora::KitCheck", "(previous kit's value)");
     }
     if (shown->empty()) {
-        return field.isList() ? "(no selection)" : "(empty)";
+        return field.isList() ? words("vestora::KitCheck", "(no selection)")
+                              : words("vestora::KitCheck", "(empty)");
     }
     return *shown;
 }
@@ -117,8 +118,9 @@ public:
         bool markPending = kitFile.starts_with(kByteOrderMark);
         const auto addMark = [this](std::string_view firstLine) {
             add(FindingKind::ByteOrderMark, 1, {}, firstLine,
-                "the file starts with a UTF-8 byte-order mark, which the game may take for "
-                "part of the first line; the editor skips it and a save drops it");
+                words("vestora::KitCheck",
+                      "the file starts with a UTF-8 byte-order mark, which the game may take for "
+                      "part of the first line; the editor skips it and a save drops it"));
         };
         forEachLine(kitFile, [&](std::string_view line, std::size_t number) {
             if (markPending) {
@@ -164,13 +166,16 @@ private:
         } else if (const auto meant =
                        mayBeSetting ? settingLineFieldIgnoringCase(line) : std::nullopt) {
             addAbout(FindingKind::MalformedLine, number, *meant, line,
-                     notRead(line, number, *meant) + "; a save keeps it, another key to the game");
+                     notRead(line, number, *meant) +
+                         words("vestora::KitCheck", "; a save keeps it, another key to the game"));
         } else if (!readHere && !text.empty()) {
             if (notes_ != nullptr) {
                 ++*notes_;
             } else {
                 add(FindingKind::UnknownLine, number, {}, line,
-                    quoted(line) + " is no setting the editor knows; a save keeps it");
+                    withArguments(words("vestora::KitCheck",
+                                        "%1 is no setting the editor knows; a save keeps it"),
+                                  {quoted(line)}));
             }
         }
         // Keys the loader takes from a line that is not their setting line ("x, collar = 5"),
@@ -188,13 +193,15 @@ private:
         const FieldReport& read = report_.fields[i];
         if (read.line != number) {
             if (isWellFormedSettingLine(line, field.key)) {
-                std::string detail(field.key);
-                detail += " is set again after line " + std::to_string(read.line) +
-                          ", which the editor reads; a save writes it once";
+                const std::string detail = withArguments(
+                    words("vestora::KitCheck", "%1 is set again after line %2, which the editor "
+                                               "reads; a save writes it once"),
+                    {field.key, std::to_string(read.line)});
                 addAbout(FindingKind::KeyTwice, number, i, line, detail);
             } else {
                 addAbout(FindingKind::MalformedLine, number, i, line,
-                         notRead(line, number, i) + "; a save replaces it");
+                         notRead(line, number, i) +
+                             words("vestora::KitCheck", "; a save replaces it"));
             }
             return;
         }
@@ -206,13 +213,17 @@ private:
         if (field.isList() && !listEntryIndex(field, value)) {
             const std::string note = fieldNote(field, read);
             addAbout(FindingKind::ValueNotInList, number, i, line,
-                     note.empty() ? "config.txt gives no value: the list shows no selection"
+                     note.empty() ? words("vestora::KitCheck",
+                                          "config.txt gives no value: the list shows no selection")
                                   : note);
         } else if (!field.isList() && !isColourText(value)) {
-            std::string detail = "config.txt says " + value.substr(0, 80) +
-                                 "; colour text is six hexadecimal digits";
+            std::string detail =
+                withArguments(words("vestora::KitCheck",
+                                    "config.txt says %1; colour text is six hexadecimal digits"),
+                              {std::string_view(value).substr(0, 80)});
             if (read.shown != read.fileValue) {
-                detail += "; the box shows " + read.shown.value_or("");
+                detail += withArguments(words("vestora::KitCheck", "; the box shows %1"),
+                                        {read.shown.value_or("")});
             }
             addAbout(FindingKind::BadColourText, number, i, line, detail);
         }
@@ -224,8 +235,11 @@ private:
         std::string detail = misshapenLineNote(field, number, line,
                                                settingValue(withoutLeadingBlanks(line), field.key));
         const std::size_t readLine = report_.fields[i].line;
-        return detail + (readLine == 0 ? std::string(kKeptNote)
-                                       : ": the editor reads line " + std::to_string(readLine));
+        return detail +
+               (readLine == 0
+                    ? keptNote()
+                    : withArguments(words("vestora::KitCheck", ": the editor reads line %1"),
+                                    {std::to_string(readLine)}));
     }
 
     // The loader's line for field i, misshapen: the note says what the editor makes of it.
@@ -236,7 +250,8 @@ private:
         if (detail.empty()) {
             detail =
                 misshapenLineNote(field, read.line, read.lineText, read.fileValue.value_or(""));
-            detail += ": the editor reads " + shownText(field, read.shown) + " from it";
+            detail += withArguments(words("vestora::KitCheck", ": the editor reads %1 from it"),
+                                    {shownText(field, read.shown)});
         }
         return detail;
     }

@@ -31,16 +31,15 @@ std::string saysOutOfList(const KitField& field, std::string_view value) {
         {value.substr(0, kQuotedLineLimit), std::to_string(field.maximum)});
 }
 
-// kKeptNote in the user's language.
-std::string keptNote() {
-    return words("vestora::LoadReport", ": value kept from the previous kit");
-}
-
 std::string_view leadingBlanksRemoved(std::string_view line) {
     return line.substr(std::min(line.find_first_not_of(" \t"), line.size()));
 }
 
 } // namespace
+
+std::string keptNote() {
+    return words("vestora::LoadReport", ": value kept from the previous kit");
+}
 
 std::string misshapenLineNote(const KitField& field, std::size_t line, std::string_view lineText,
                               std::string_view value) {

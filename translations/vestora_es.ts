@@ -738,6 +738,61 @@ La carpeta de datos es donde el cargador de archivos del juego guarda las equipa
     </message>
 </context>
 <context>
+    <name>vestora::KitCheck</name>
+    <message>
+        <source>(previous kit&apos;s value)</source>
+        <translation>(valor anterior)</translation>
+    </message>
+    <message>
+        <source>(no selection)</source>
+        <translation>(sin selección)</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(vacío)</translation>
+    </message>
+    <message>
+        <source>the file starts with a UTF-8 byte-order mark, which the game may take for part of the first line; the editor skips it and a save drops it</source>
+        <translation>el archivo empieza con una marca de orden de bytes UTF-8, que el juego puede tomar por parte de la primera línea; el editor la salta y al guardar se elimina</translation>
+    </message>
+    <message>
+        <source>; a save keeps it, another key to the game</source>
+        <translation>; al guardar se conserva, y para el juego es otra clave</translation>
+    </message>
+    <message>
+        <source>%1 is no setting the editor knows; a save keeps it</source>
+        <translation>%1 no es ningún ajuste que el editor conozca; al guardar se conserva</translation>
+    </message>
+    <message>
+        <source>%1 is set again after line %2, which the editor reads; a save writes it once</source>
+        <translation>%1 se vuelve a dar después de la línea %2, que es la que lee el editor; al guardar se escribe una sola vez</translation>
+    </message>
+    <message>
+        <source>; a save replaces it</source>
+        <translation>; al guardar se sustituye</translation>
+    </message>
+    <message>
+        <source>config.txt gives no value: the list shows no selection</source>
+        <translation>config.txt no da ningún valor: la lista no muestra ninguna selección</translation>
+    </message>
+    <message>
+        <source>config.txt says %1; colour text is six hexadecimal digits</source>
+        <translation>config.txt dice %1; un color se escribe con seis dígitos hexadecimales</translation>
+    </message>
+    <message>
+        <source>; the box shows %1</source>
+        <translation>; la casilla muestra %1</translation>
+    </message>
+    <message>
+        <source>: the editor reads line %1</source>
+        <translation>: el editor lee la línea %1</translation>
+    </message>
+    <message>
+        <source>: the editor reads %1 from it</source>
+        <translation>: el editor lee %1 de ella</translation>
+    </message>
+</context>
+<context>
     <name>vestora::KitCheckList</name>
     <message>
         <source>(the data folder)</source>
@@ -1123,7 +1178,7 @@ La carpeta de datos es donde el cargador de archivos del juego guarda las equipa
     </message>
     <message>
         <source>%1 missing (kept from before)</source>
-        <translation>%1 ausentes (conservados de antes)</translation>
+        <translation>%1 ausentes (se conservan)</translation>
     </message>
     <message>
         <source>%1 missing</source>

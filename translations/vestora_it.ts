@@ -738,6 +738,61 @@ Aprila una volta; l&apos;editor la mostrerà a ogni avvio successivo.</translati
     </message>
 </context>
 <context>
+    <name>vestora::KitCheck</name>
+    <message>
+        <source>(previous kit&apos;s value)</source>
+        <translation>(valore precedente)</translation>
+    </message>
+    <message>
+        <source>(no selection)</source>
+        <translation>(nessuna selezione)</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(vuoto)</translation>
+    </message>
+    <message>
+        <source>the file starts with a UTF-8 byte-order mark, which the game may take for part of the first line; the editor skips it and a save drops it</source>
+        <translation>il file inizia con un indicatore di ordine dei byte UTF-8, che il gioco potrebbe prendere per parte della prima riga; l&apos;editor lo salta e il salvataggio lo elimina</translation>
+    </message>
+    <message>
+        <source>; a save keeps it, another key to the game</source>
+        <translation>; il salvataggio la conserva, per il gioco è un&apos;altra chiave</translation>
+    </message>
+    <message>
+        <source>%1 is no setting the editor knows; a save keeps it</source>
+        <translation>%1 non è un&apos;impostazione che l&apos;editor conosce; il salvataggio la conserva</translation>
+    </message>
+    <message>
+        <source>%1 is set again after line %2, which the editor reads; a save writes it once</source>
+        <translation>%1 è impostata di nuovo dopo la riga %2, che è quella letta dall&apos;editor; il salvataggio la scrive una volta sola</translation>
+    </message>
+    <message>
+        <source>; a save replaces it</source>
+        <translation>; il salvataggio la sostituisce</translation>
+    </message>
+    <message>
+        <source>config.txt gives no value: the list shows no selection</source>
+        <translation>config.txt non dà alcun valore: l&apos;elenco non mostra alcuna selezione</translation>
+    </message>
+    <message>
+        <source>config.txt says %1; colour text is six hexadecimal digits</source>
+        <translation>config.txt dice %1; un colore si scrive con sei cifre esadecimali</translation>
+    </message>
+    <message>
+        <source>; the box shows %1</source>
+        <translation>; la casella mostra %1</translation>
+    </message>
+    <message>
+        <source>: the editor reads line %1</source>
+        <translation>: l&apos;editor legge la riga %1</translation>
+    </message>
+    <message>
+        <source>: the editor reads %1 from it</source>
+        <translation>: l&apos;editor ne legge %1</translation>
+    </message>
+</context>
+<context>
     <name>vestora::KitCheckList</name>
     <message>
         <source>(the data folder)</source>

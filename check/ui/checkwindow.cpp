@@ -47,6 +47,8 @@ constexpr int kFilterDelayMilliseconds = 250;
 constexpr int kFolderColumnShare = 45;
 constexpr int kFolderColumnMinimum = 220;
 constexpr int kCellPadding = 16;
+// A header's text from its section's edges; the English headers fit their designed widths.
+constexpr int kHeaderPadding = 12;
 // The kind filter's data for "All kinds".
 constexpr int kAllKinds = -1;
 
@@ -189,8 +191,21 @@ CheckWindow::CheckWindow(QWidget* parent)
                                             findingKindTitle(static_cast<FindingKind>(kind))));
     }
     const int widths[] = {kFolderColumnMinimum, 45, 65, kindWidth + kCellPadding, 120, 170, 150};
+    // No column narrower than its header, nor the level's than its titles: a translation's
+    // words may be longer than the English ones.
+    const auto textWidth = [this](const QString& text) {
+        return table_->fontMetrics().horizontalAdvance(text) + kHeaderPadding;
+    };
+    const int levelWidth = std::max(textWidth(findingLevelTitle(FindingKind::MissingKey)),
+                                    textWidth(findingLevelTitle(FindingKind::UnknownLine)));
     for (int column = 0; column < static_cast<int>(std::size(widths)); ++column) {
-        table_->setColumnWidth(column, widths[column]);
+        int width = std::max(
+            widths[column],
+            textWidth(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()));
+        if (column == FindingsModel::Level) {
+            width = std::max(width, levelWidth);
+        }
+        table_->setColumnWidth(column, width);
     }
     // Once the user sizes the kit folder column, the check's rows leave it as it is.
     connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int width) {
