@@ -216,7 +216,7 @@ void Form1::createControls() {
     pictureArea_->setObjectName(QStringLiteral("Quorin_AlphaImage1"));
     pictureArea_->setGeometry(twipsRect(4440, 0, 6000, 6000));
 
-    //: The button that saves the kit shown; it has room for about 15 letters.
+    //: The button that saves the kit shown; it has room for about 12 letters in bold.
     saveButton_ = new QPushButton(tr("Save Changed"), client_);
     saveButton_->setObjectName(QStringLiteral("PushButton1"));
     saveButton_->setGeometry(twipsRect(6480, 6000, 1935, 375));

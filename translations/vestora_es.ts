@@ -458,7 +458,7 @@
     <name>vestora::Dialog1</name>
     <message>
         <source>Kit config editor</source>
-        <translation>Editor de config. de equipaciones</translation>
+        <translation>Editor de kits</translation>
     </message>
     <message>
         <source>Email: </source>
@@ -720,7 +720,7 @@ La carpeta de datos es donde el cargador de archivos del juego guarda las equipa
     </message>
     <message>
         <source>Save Changed</source>
-        <extracomment>The button that saves the kit shown; it has room for about 15 letters.</extracomment>
+        <extracomment>The button that saves the kit shown; it has room for about 12 letters in bold.</extracomment>
         <translation>Guardar</translation>
     </message>
     <message>

@@ -720,7 +720,7 @@ Aprila una volta; l&apos;editor la mostrerà a ogni avvio successivo.</translati
     </message>
     <message>
         <source>Save Changed</source>
-        <extracomment>The button that saves the kit shown; it has room for about 15 letters.</extracomment>
+        <extracomment>The button that saves the kit shown; it has room for about 12 letters in bold.</extracomment>
         <translation>Salva</translation>
     </message>
     <message>
