@@ -451,6 +451,7 @@
     </message>
     <message>
         <source>Lastet Version : </source>
+        <extracomment>Followed by the update server&apos;s text. The spelling is the original design&apos;s.</extracomment>
         <translation>Última versión : </translation>
     </message>
 </context>
@@ -496,6 +497,7 @@
     <name>vestora::FieldMark</name>
     <message>
         <source>: note</source>
+        <extracomment>Follows a field&apos;s caption in the name a screen reader says for its note mark.</extracomment>
         <translation>: nota</translation>
     </message>
 </context>
@@ -838,6 +840,7 @@ La carpeta de datos es donde el cargador de archivos del juego guarda las equipa
     </message>
     <message>
         <source>%1 %2 → %3</source>
+        <extracomment>An undo step: the field&apos;s caption, its value before and after.</extracomment>
         <translation>%1 %2 → %3</translation>
     </message>
     <message>

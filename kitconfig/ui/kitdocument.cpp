@@ -47,6 +47,7 @@ public:
 
     // "Collar 33 → 10".
     static QString stepText(const KitDocument::Change& change) {
+        //: An undo step: the field's caption, its value before and after.
         return QCoreApplication::translate("vestora::KitDocument", "%1 %2 \u2192 %3")
             .arg(fieldCaption(kKitFields[change.field]), shownValue(change.before),
                  shownValue(change.after));

@@ -51,6 +51,7 @@ Dialog::Dialog(QUrl downloadPage, QWidget* parent)
 }
 
 void Dialog::showUpdateText(const QString& text, const QString& failure) {
+    //: Followed by the update server's text. The spelling is the original design's.
     label1_->setText(tr("Lastet Version : ") + text);
     failure_->setText(failure);
     failure_->setAccessibleName(failure);
