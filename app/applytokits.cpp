@@ -27,9 +27,9 @@ ApplyToKits::ApplyToKits(KitDocument& document, KitLoader& loader, FolderTree& t
 void ApplyToKits::run(const QString& filter) {
     const QString dataFolder = tree_.rootFolder();
     if (dataFolder.isEmpty()) {
-        reportError_(mainWindow_, QStringLiteral("No data folder is open. Choose one with "
-                                                 "File > Open GDB, then apply values to its "
-                                                 "kits."));
+        reportError_(mainWindow_, tr("No data folder is open. Choose one with "
+                                     "File > Open GDB, then apply values to its "
+                                     "kits."));
         return;
     }
     if (!window_) {

@@ -94,7 +94,8 @@ Form1::Form1(const QString& baseFolder, const QString& settingsFolder, Form1Serv
              QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)), client_(new QWidget(this)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Vestora by Talvex"));
+    //: The window title: the program's name and its maker's.
+    setWindowTitle(tr("Vestora by Talvex"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
@@ -148,21 +149,21 @@ void Form1::placeOnScreen() {
 }
 
 void Form1::createMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    //: A menu caption; & marks the letter that Alt opens it with.
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("File"));
-    openAction_ = addMenuItem(file, QStringLiteral("Open"), QStringLiteral("Open GDB"),
+    //: GDB is the name of the data folder, which the game's file loader fixes.
+    openAction_ = addMenuItem(file, QStringLiteral("Open"), tr("Open GDB"),
                               QKeySequence(Qt::CTRL | Qt::Key_O));
-    recentMenu_ = file->addMenu(QStringLiteral("&Recent Data Folders"));
+    recentMenu_ = file->addMenu(tr("&Recent Data Folders"));
     recentMenu_->setObjectName(QStringLiteral("RecentDataFolders"));
-    saveAction_ = addMenuItem(file, QStringLiteral("Save"), QStringLiteral("Save"),
-                              QKeySequence(QKeySequence::Save));
-    checkAction_ =
-        addMenuItem(file, QStringLiteral("CheckDataFolder"), QStringLiteral("Check data folder…"),
-                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    exitAction_ =
-        addMenuItem(file, QStringLiteral("Exit"), QStringLiteral("Exit"), QKeySequence(Qt::Key_F4));
+    saveAction_ =
+        addMenuItem(file, QStringLiteral("Save"), tr("Save"), QKeySequence(QKeySequence::Save));
+    checkAction_ = addMenuItem(file, QStringLiteral("CheckDataFolder"), tr("Check data folder…"),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    exitAction_ = addMenuItem(file, QStringLiteral("Exit"), tr("Exit"), QKeySequence(Qt::Key_F4));
 
-    editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
+    editMenu_ = menuBar()->addMenu(tr("&Edit"));
     editMenu_->setObjectName(QStringLiteral("Edit"));
     QUndoStack& history = document_->history();
     addMenuItem(editMenu_, history.createUndoAction(editMenu_), QStringLiteral("Undo"),
@@ -171,23 +172,21 @@ void Form1::createMenus() {
         editMenu_, history.createRedoAction(editMenu_), QStringLiteral("Redo"),
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     editMenu_->addSeparator();
-    copyAction_ = addMenuItem(editMenu_, QStringLiteral("CopyKitValues"),
-                              QStringLiteral("&Copy Kit Values"), QKeySequence());
-    pasteAction_ = addMenuItem(editMenu_, QStringLiteral("PasteKitValues"),
-                               QStringLiteral("&Paste Kit Values"), QKeySequence());
+    copyAction_ = addMenuItem(editMenu_, QStringLiteral("CopyKitValues"), tr("&Copy Kit Values"),
+                              QKeySequence());
+    pasteAction_ = addMenuItem(editMenu_, QStringLiteral("PasteKitValues"), tr("&Paste Kit Values"),
+                               QKeySequence());
     editMenu_->addSeparator();
-    applyAction_ =
-        addMenuItem(editMenu_, QStringLiteral("ApplyToKits"), QStringLiteral("&Apply to Kits…"),
-                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    applyAction_ = addMenuItem(editMenu_, QStringLiteral("ApplyToKits"), tr("&Apply to Kits…"),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     undoApplyAction_ = addMenuItem(editMenu_, QStringLiteral("UndoApplyToKits"),
-                                   QStringLiteral("U&ndo Apply to Kits"), QKeySequence());
+                                   tr("U&ndo Apply to Kits"), QKeySequence());
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("Help"));
-    updateAction_ = addMenuItem(help, QStringLiteral("Update"), QStringLiteral("Check for update"),
+    updateAction_ = addMenuItem(help, QStringLiteral("Update"), tr("Check for update"),
                                 QKeySequence(Qt::CTRL | Qt::Key_U));
-    aboutAction_ =
-        addMenuItem(help, QStringLiteral("About"), QStringLiteral("About"), QKeySequence());
+    aboutAction_ = addMenuItem(help, QStringLiteral("About"), tr("About"), QKeySequence());
 }
 
 void Form1::createLines() {
@@ -217,7 +216,8 @@ void Form1::createControls() {
     pictureArea_->setObjectName(QStringLiteral("Quorin_AlphaImage1"));
     pictureArea_->setGeometry(twipsRect(4440, 0, 6000, 6000));
 
-    saveButton_ = new QPushButton(QStringLiteral("Save Changed"), client_);
+    //: The button that saves the kit shown; it has room for about 12 letters in bold.
+    saveButton_ = new QPushButton(tr("Save Changed"), client_);
     saveButton_->setObjectName(QStringLiteral("PushButton1"));
     saveButton_->setGeometry(twipsRect(6480, 6000, 1935, 375));
     saveButton_->setAccessibleName(saveButton_->text());
@@ -234,7 +234,7 @@ void Form1::createControls() {
     scrollBar_->setRange(0, PanelScrolling::kDesignedMaximum);
     scrollBar_->setSingleStep(1);
     scrollBar_->setPageStep(50);
-    scrollBar_->setAccessibleName(QStringLiteral("Scroll fields"));
+    scrollBar_->setAccessibleName(tr("Scroll fields"));
     new PanelScrolling(*fieldPanel_, *panelFrame_, *scrollBar_);
 
     // Both status labels centre their text, so "v0.2" is seen whole although its label
@@ -243,7 +243,8 @@ void Form1::createControls() {
     version->setObjectName(QStringLiteral("Label1"));
     version->setGeometry(twipsRect(-120, 9360, 975, 375));
     version->setAlignment(Qt::AlignCenter);
-    auto* notice = new QLabel(QStringLiteral("Select a kit, edit, Save Changed"), client_);
+    //: The hint at the foot of the window; "Save Changed" is the save button's caption.
+    auto* notice = new QLabel(tr("Select a kit, edit, Save Changed"), client_);
     notice->setObjectName(QStringLiteral("Label2"));
     notice->setGeometry(twipsRect(6960, 9360, 3735, 375));
     notice->setAlignment(Qt::AlignCenter);
@@ -395,7 +396,7 @@ void Form1::connectKit() {
                 const QString folder = folderTree_->folderAt(position);
                 QMenu menu(folderTree_);
                 menu.setObjectName(QStringLiteral("TreeMenu"));
-                QAction* apply = menu.addAction(QStringLiteral("Apply to Kits…"));
+                QAction* apply = menu.addAction(tr("Apply to Kits…"));
                 apply->setObjectName(QStringLiteral("ApplyToKitsHere"));
                 if (menu.exec(folderTree_->viewport()->mapToGlobal(position)) == apply) {
                     applyToKits->run(kitFilterFor(folderTree_->rootFolder(), folder));

@@ -4,8 +4,11 @@
 #include "buildconfig.h"
 #include "shell/afterfirstpaint.h"
 #include "shell/programicon.h"
+#include "shell/translations.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLocale>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -71,6 +74,8 @@ int main(int argc, char** argv) {
         vestora::programFolders(QCoreApplication::applicationDirPath(),
                                 QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
                                 QStringLiteral(VESTORA_INSTALLED_DATA_FOLDER));
+    vestora::installTranslations(app, QLocale::system(),
+                                 QDir(folders.base).filePath(QStringLiteral("translations")));
     vestora::Form1 form(folders.base, folders.settings);
     form.placeOnScreen();
     // Decoding the icon's six pictures took a twentieth of the start-up's work, before

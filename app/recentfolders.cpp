@@ -31,12 +31,12 @@ void RecentFoldersMenu::fill() {
         action->setData(folder);
         if (!QFileInfo(folder).isDir()) {
             action->setEnabled(false);
-            action->setToolTip(QStringLiteral("%1 is not there").arg(shown));
+            action->setToolTip(tr("%1 is not there").arg(shown));
         }
         connect(action, &QAction::triggered, this, [this, folder] { emit chosen(folder); });
     }
     if (folders.isEmpty()) {
-        menu_.addAction(QStringLiteral("(none yet)"))->setEnabled(false);
+        menu_.addAction(tr("(none yet)"))->setEnabled(false);
     }
 }
 

@@ -2,6 +2,8 @@
 // Everything that differs between fields lives in this table; code walks it in loops.
 #pragma once
 
+#include "core/words.h"
+
 #include <array>
 #include <span>
 #include <string_view>
@@ -13,7 +15,8 @@ enum class FieldKind { List, Colour };
 struct KitField {
     std::string_view key; // configuration key in config.txt, compared case-sensitively
     FieldKind kind;
-    std::string_view caption;  // text of the label beside the editor
+    std::string_view caption;  // text of the label beside the editor, in English; the shell
+                               // shows it in the user's language
     std::string_view label;    // design name of that label
     std::string_view editor;   // design name of the list editor or the colour text box
     std::string_view partner;  // design name of the check box (lists) or colour picker (colours)
@@ -59,39 +62,59 @@ constexpr KitField colourField(std::string_view key, std::string_view caption,
 inline constexpr std::size_t kKitFieldCount = 25;
 
 inline constexpr std::array<KitField, kKitFieldCount> kKitFields = {{
-    detail::listField("shirt.model", "shirt model", "Label3", "ComboBox1", "CheckBox1", 255, 1),
-    detail::listField("short.model", "short model", "Label4", "ComboBox2", "CheckBox2", 10, 2),
-    detail::listField("collar", "Collar", "Label10", "ComboBox8", "CheckBox8", 75, 8),
-    detail::listField("short.number.x", "Short Number X", "Label11", "ComboBox9", "CheckBox9", 15,
-                      9),
-    detail::listField("short.number.y", "Short Number Y", "Label12", "ComboBox10", "CheckBox10", 15,
-                      10),
-    detail::listField("short.number.size", "Short Number Size", "Label13", "ComboBox11",
-                      "CheckBox11", 15, 11),
-    detail::listField("back.number.y", "Back Number Y", "Label14", "ComboBox12", "CheckBox12", 15,
-                      12),
-    detail::listField("back.number.size", "Back Number Size", "Label15", "ComboBox13", "CheckBox13",
-                      15, 13),
-    detail::listField("back.number.style", "Back Number Style", "Label16", "ComboBox14",
-                      "CheckBox14", 15, 14),
-    detail::listField("front.number.x", "Front Number X", "Label17", "ComboBox15", "CheckBox15", 15,
-                      15),
-    detail::listField("front.number.y", "Front Number Y", "Label18", "ComboBox16", "CheckBox16", 15,
-                      16),
-    detail::listField("tight", "Tight", "Label19", "ComboBox17", "CheckBox17", 1, 17),
-    detail::listField("tightness", "Tightness", "Label20", "ComboBox18", "CheckBox18", 15, 18),
-    detail::listField("name.y", "Name Y", "Label21", "ComboBox19", "CheckBox19", 15, 19),
-    detail::listField("name.size", "Name Size", "Label25", "ComboBox23", "CheckBox23", 15, 20),
-    detail::listField("name.style", "Name Style", "Label26", "ComboBox24", "CheckBox24", 15, 21),
-    detail::listField("name.layout", "Name Layout", "Label27", "ComboBox25", "CheckBox25", 15, 22),
-    detail::listField("icon.type", "Icon Type", "Label23", "ComboBox21", "CheckBox21", 15, 25),
-    detail::colourField("shirt.color1", "Shirt Color1", "Label5", "FlatEdit1", "ColorPicker1", 3),
-    detail::colourField("shirt.color2", "Shirt Color2", "Label6", "FlatEdit2", "ColorPicker2", 4),
-    detail::colourField("shirt.color3", "Shirt Color3", "Label7", "FlatEdit3", "ColorPicker3", 5),
-    detail::colourField("short.color", "Short Color", "Label8", "FlatEdit4", "ColorPicker4", 6),
-    detail::colourField("socks.color", "Socks Color", "Label9", "FlatEdit5", "ColorPicker5", 7),
-    detail::colourField("team.color1", "Team Color1", "Label22", "FlatEdit6", "ColorPicker6", 23),
-    detail::colourField("team.color2", "Team Color2", "Label24", "FlatEdit7", "ColorPicker7", 24),
+    detail::listField("shirt.model", VESTORA_WORDS_NOOP("vestora::KitField", "shirt model"),
+                      "Label3", "ComboBox1", "CheckBox1", 255, 1),
+    detail::listField("short.model", VESTORA_WORDS_NOOP("vestora::KitField", "short model"),
+                      "Label4", "ComboBox2", "CheckBox2", 10, 2),
+    detail::listField("collar", VESTORA_WORDS_NOOP("vestora::KitField", "Collar"), "Label10",
+                      "ComboBox8", "CheckBox8", 75, 8),
+    detail::listField("short.number.x", VESTORA_WORDS_NOOP("vestora::KitField", "Short Number X"),
+                      "Label11", "ComboBox9", "CheckBox9", 15, 9),
+    detail::listField("short.number.y", VESTORA_WORDS_NOOP("vestora::KitField", "Short Number Y"),
+                      "Label12", "ComboBox10", "CheckBox10", 15, 10),
+    detail::listField("short.number.size",
+                      VESTORA_WORDS_NOOP("vestora::KitField", "Short Number Size"), "Label13",
+                      "ComboBox11", "CheckBox11", 15, 11),
+    detail::listField("back.number.y", VESTORA_WORDS_NOOP("vestora::KitField", "Back Number Y"),
+                      "Label14", "ComboBox12", "CheckBox12", 15, 12),
+    detail::listField("back.number.size",
+                      VESTORA_WORDS_NOOP("vestora::KitField", "Back Number Size"), "Label15",
+                      "ComboBox13", "CheckBox13", 15, 13),
+    detail::listField("back.number.style",
+                      VESTORA_WORDS_NOOP("vestora::KitField", "Back Number Style"), "Label16",
+                      "ComboBox14", "CheckBox14", 15, 14),
+    detail::listField("front.number.x", VESTORA_WORDS_NOOP("vestora::KitField", "Front Number X"),
+                      "Label17", "ComboBox15", "CheckBox15", 15, 15),
+    detail::listField("front.number.y", VESTORA_WORDS_NOOP("vestora::KitField", "Front Number Y"),
+                      "Label18", "ComboBox16", "CheckBox16", 15, 16),
+    detail::listField("tight", VESTORA_WORDS_NOOP("vestora::KitField", "Tight"), "Label19",
+                      "ComboBox17", "CheckBox17", 1, 17),
+    detail::listField("tightness", VESTORA_WORDS_NOOP("vestora::KitField", "Tightness"), "Label20",
+                      "ComboBox18", "CheckBox18", 15, 18),
+    detail::listField("name.y", VESTORA_WORDS_NOOP("vestora::KitField", "Name Y"), "Label21",
+                      "ComboBox19", "CheckBox19", 15, 19),
+    detail::listField("name.size", VESTORA_WORDS_NOOP("vestora::KitField", "Name Size"), "Label25",
+                      "ComboBox23", "CheckBox23", 15, 20),
+    detail::listField("name.style", VESTORA_WORDS_NOOP("vestora::KitField", "Name Style"),
+                      "Label26", "ComboBox24", "CheckBox24", 15, 21),
+    detail::listField("name.layout", VESTORA_WORDS_NOOP("vestora::KitField", "Name Layout"),
+                      "Label27", "ComboBox25", "CheckBox25", 15, 22),
+    detail::listField("icon.type", VESTORA_WORDS_NOOP("vestora::KitField", "Icon Type"), "Label23",
+                      "ComboBox21", "CheckBox21", 15, 25),
+    detail::colourField("shirt.color1", VESTORA_WORDS_NOOP("vestora::KitField", "Shirt Color1"),
+                        "Label5", "FlatEdit1", "ColorPicker1", 3),
+    detail::colourField("shirt.color2", VESTORA_WORDS_NOOP("vestora::KitField", "Shirt Color2"),
+                        "Label6", "FlatEdit2", "ColorPicker2", 4),
+    detail::colourField("shirt.color3", VESTORA_WORDS_NOOP("vestora::KitField", "Shirt Color3"),
+                        "Label7", "FlatEdit3", "ColorPicker3", 5),
+    detail::colourField("short.color", VESTORA_WORDS_NOOP("vestora::KitField", "Short Color"),
+                        "Label8", "FlatEdit4", "ColorPicker4", 6),
+    detail::colourField("socks.color", VESTORA_WORDS_NOOP("vestora::KitField", "Socks Color"),
+                        "Label9", "FlatEdit5", "ColorPicker5", 7),
+    detail::colourField("team.color1", VESTORA_WORDS_NOOP("vestora::KitField", "Team Color1"),
+                        "Label22", "FlatEdit6", "ColorPicker6", 23),
+    detail::colourField("team.color2", VESTORA_WORDS_NOOP("vestora::KitField", "Team Color2"),
+                        "Label24", "FlatEdit7", "ColorPicker7", 24),
 }};
 
 namespace detail {

@@ -1,5 +1,7 @@
 #include "kitconfig/kitcheck.h"
 
+#include "core/words.h"
+
 #include "kitconfig/configtext.h"
 #include "kitconfig/fieldtable.h"
 #include "kitconfig/listeditorrule.h"
@@ -16,30 +18,38 @@ namespace {
 
 using enum FindingLevel;
 
-// Which kinds are problems and which are notes, and why, in FindingKind order.
+// Which kinds are problems and which are notes, and why, in FindingKind order. The report
+// window shows the names in the user's language, vestora-check in English.
 constexpr FindingKindInfo kKinds[] = {
-    {"no config.txt", Problem,
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "no config.txt"), Problem,
      "the editor shows the previous kit's values here, and a save makes a kit file of them"},
-    {"kit file name case", Problem,
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "kit file name case"), Problem,
      "the editor does not read the kit file by that name, so it shows the previous kit's values"},
-    {"kit file twin", Problem,
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "kit file twin"), Problem,
      "the game on Windows may read the other file, not the config.txt the editor edits"},
-    {"link out of data folder", Problem,
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "link out of data folder"), Problem,
      "the editor does not read a kit file outside the data folder"},
-    {"name not utf-8", Problem, "the editor can neither show nor open the kit"},
-    {"not a regular file", Problem, "neither the editor nor the game can read it as a kit file"},
-    {"unreadable", Problem, "the editor cannot read the kit"},
-    {"too large", Problem, "the editor does not read a kit file that large"},
-    {"byte-order mark", Problem,
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "name not utf-8"), Problem,
+     "the editor can neither show nor open the kit"},
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "not a regular file"), Problem,
+     "neither the editor nor the game can read it as a kit file"},
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "unreadable"), Problem,
+     "the editor cannot read the kit"},
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "too large"), Problem,
+     "the editor does not read a kit file that large"},
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "byte-order mark"), Problem,
      "the game may take the mark for part of the first line, and miss that line's setting"},
-    {"missing key", Problem,
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "missing key"), Problem,
      "the editor keeps the previous kit's value for it, and the game its own"},
-    {"key given twice", Problem, "the editor reads the first line, the game may read another"},
-    {"malformed line", Problem,
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "key given twice"), Problem,
+     "the editor reads the first line, the game may read another"},
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "malformed line"), Problem,
      "the editor does not read the value the line seems to give, or reads another"},
-    {"value not in list", Problem, "the editor shows another entry than the file says"},
-    {"bad colour text", Problem, "the file gives no colour the editor or the game can read"},
-    {"unknown line", Note,
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "value not in list"), Problem,
+     "the editor shows another entry than the file says"},
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "bad colour text"), Problem,
+     "the file gives no colour the editor or the game can read"},
+    {VESTORA_WORDS_NOOP("vestora::FindingKind", "unknown line"), Note,
      "a line the editor does not know: a save keeps it, and the game ignores it or reads it on "
      "its own"},
 };
@@ -81,10 +91,11 @@ bool mayStartKey(std::string_view text) {
 
 std::string shownText(const KitField& field, const std::optional<std::string>& shown) {
     if (!shown) {
-        return "(previous kit's value)";
+        return words("vestora::KitCheck", "(previous kit's value)");
     }
     if (shown->empty()) {
-        return field.isList() ? "(no selection)" : "(empty)";
+        return field.isList() ? words("vestora::KitCheck", "(no selection)")
+                              : words("vestora::KitCheck", "(empty)");
     }
     return *shown;
 }
@@ -107,8 +118,9 @@ public:
         bool markPending = kitFile.starts_with(kByteOrderMark);
         const auto addMark = [this](std::string_view firstLine) {
             add(FindingKind::ByteOrderMark, 1, {}, firstLine,
-                "the file starts with a UTF-8 byte-order mark, which the game may take for "
-                "part of the first line; the editor skips it and a save drops it");
+                words("vestora::KitCheck",
+                      "the file starts with a UTF-8 byte-order mark, which the game may take for "
+                      "part of the first line; the editor skips it and a save drops it"));
         };
         forEachLine(kitFile, [&](std::string_view line, std::size_t number) {
             if (markPending) {
@@ -154,13 +166,16 @@ private:
         } else if (const auto meant =
                        mayBeSetting ? settingLineFieldIgnoringCase(line) : std::nullopt) {
             addAbout(FindingKind::MalformedLine, number, *meant, line,
-                     notRead(line, number, *meant) + "; a save keeps it, another key to the game");
+                     notRead(line, number, *meant) +
+                         words("vestora::KitCheck", "; a save keeps it, another key to the game"));
         } else if (!readHere && !text.empty()) {
             if (notes_ != nullptr) {
                 ++*notes_;
             } else {
                 add(FindingKind::UnknownLine, number, {}, line,
-                    quoted(line) + " is no setting the editor knows; a save keeps it");
+                    withArguments(words("vestora::KitCheck",
+                                        "%1 is no setting the editor knows; a save keeps it"),
+                                  {quoted(line)}));
             }
         }
         // Keys the loader takes from a line that is not their setting line ("x, collar = 5"),
@@ -178,13 +193,15 @@ private:
         const FieldReport& read = report_.fields[i];
         if (read.line != number) {
             if (isWellFormedSettingLine(line, field.key)) {
-                std::string detail(field.key);
-                detail += " is set again after line " + std::to_string(read.line) +
-                          ", which the editor reads; a save writes it once";
+                const std::string detail = withArguments(
+                    words("vestora::KitCheck", "%1 is set again after line %2, which the editor "
+                                               "reads; a save writes it once"),
+                    {field.key, std::to_string(read.line)});
                 addAbout(FindingKind::KeyTwice, number, i, line, detail);
             } else {
                 addAbout(FindingKind::MalformedLine, number, i, line,
-                         notRead(line, number, i) + "; a save replaces it");
+                         notRead(line, number, i) +
+                             words("vestora::KitCheck", "; a save replaces it"));
             }
             return;
         }
@@ -196,13 +213,17 @@ private:
         if (field.isList() && !listEntryIndex(field, value)) {
             const std::string note = fieldNote(field, read);
             addAbout(FindingKind::ValueNotInList, number, i, line,
-                     note.empty() ? "config.txt gives no value: the list shows no selection"
+                     note.empty() ? words("vestora::KitCheck",
+                                          "config.txt gives no value: the list shows no selection")
                                   : note);
         } else if (!field.isList() && !isColourText(value)) {
-            std::string detail = "config.txt says " + value.substr(0, 80) +
-                                 "; colour text is six hexadecimal digits";
+            std::string detail =
+                withArguments(words("vestora::KitCheck",
+                                    "config.txt says %1; colour text is six hexadecimal digits"),
+                              {std::string_view(value).substr(0, 80)});
             if (read.shown != read.fileValue) {
-                detail += "; the box shows " + read.shown.value_or("");
+                detail += withArguments(words("vestora::KitCheck", "; the box shows %1"),
+                                        {read.shown.value_or("")});
             }
             addAbout(FindingKind::BadColourText, number, i, line, detail);
         }
@@ -214,8 +235,11 @@ private:
         std::string detail = misshapenLineNote(field, number, line,
                                                settingValue(withoutLeadingBlanks(line), field.key));
         const std::size_t readLine = report_.fields[i].line;
-        return detail + (readLine == 0 ? std::string(kKeptNote)
-                                       : ": the editor reads line " + std::to_string(readLine));
+        return detail +
+               (readLine == 0
+                    ? keptNote()
+                    : withArguments(words("vestora::KitCheck", ": the editor reads line %1"),
+                                    {std::to_string(readLine)}));
     }
 
     // The loader's line for field i, misshapen: the note says what the editor makes of it.
@@ -226,7 +250,8 @@ private:
         if (detail.empty()) {
             detail =
                 misshapenLineNote(field, read.line, read.lineText, read.fileValue.value_or(""));
-            detail += ": the editor reads " + shownText(field, read.shown) + " from it";
+            detail += withArguments(words("vestora::KitCheck", ": the editor reads %1 from it"),
+                                    {shownText(field, read.shown)});
         }
         return detail;
     }

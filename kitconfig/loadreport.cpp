@@ -1,5 +1,6 @@
 #include "kitconfig/loadreport.h"
 
+#include "core/words.h"
 #include "kitconfig/configtext.h"
 #include "kitconfig/kitvalues.h"
 #include "kitconfig/textlines.h"
@@ -25,10 +26,9 @@ std::string quoted(std::string_view line) {
 }
 
 std::string saysOutOfList(const KitField& field, std::string_view value) {
-    std::string note = "config.txt says ";
-    note += value.substr(0, kQuotedLineLimit);
-    note += "; this list goes from 0 to " + std::to_string(field.maximum);
-    return note;
+    return withArguments(
+        words("vestora::LoadReport", "config.txt says %1; this list goes from 0 to %2"),
+        {value.substr(0, kQuotedLineLimit), std::to_string(field.maximum)});
 }
 
 std::string_view leadingBlanksRemoved(std::string_view line) {
@@ -37,15 +37,17 @@ std::string_view leadingBlanksRemoved(std::string_view line) {
 
 } // namespace
 
+std::string keptNote() {
+    return words("vestora::LoadReport", ": value kept from the previous kit");
+}
+
 std::string misshapenLineNote(const KitField& field, std::size_t line, std::string_view lineText,
                               std::string_view value) {
-    std::string note = "config.txt's line " + std::to_string(line) + ", " + quoted(lineText) +
-                       ", is not written as \"";
-    note += field.key;
-    note += " = ";
-    note += value.substr(0, kQuotedLineLimit);
-    note += '"';
-    return note;
+    //: %1 is a line number, %2 that line quoted, %3 = %4 the key and value as they should be
+    //: written.
+    return withArguments(
+        words("vestora::LoadReport", "config.txt's line %1, %2, is not written as \"%3 = %4\""),
+        {std::to_string(line), quoted(lineText), field.key, value.substr(0, kQuotedLineLimit)});
 }
 
 std::size_t LoadReport::readCount() const {
@@ -119,7 +121,7 @@ std::string fieldNote(const KitField& field, const FieldReport& report) {
         return {};
     }
     if (report.line == 0 && report.misshapenLine == 0) {
-        return "not in this kit's config.txt" + std::string(kKeptNote);
+        return words("vestora::LoadReport", "not in this kit's config.txt") + keptNote();
     }
     const std::string value = report.fileValue.value_or("");
     std::string note;
@@ -130,22 +132,25 @@ std::string fieldNote(const KitField& field, const FieldReport& report) {
     } else if (!report.wellFormed) {
         note = misshapenLineNote(field, report.line, report.lineText, value);
     } else if (!field.isList()) {
-        note = "config.txt says " + std::string(value.substr(0, kQuotedLineLimit));
+        note = withArguments(words("vestora::LoadReport", "config.txt says %1"),
+                             {value.substr(0, kQuotedLineLimit)});
     } else if (value.empty()) {
-        note = "config.txt gives no value";
+        note = words("vestora::LoadReport", "config.txt gives no value");
     } else {
         note = saysOutOfList(field, value);
     }
     if (report.outcome == FieldOutcome::NotFound) {
-        return note + std::string(kKeptNote);
+        return note + keptNote();
     }
     // A list read in part from a well-formed line shows a prefix of the value: the range
     // says why. Elsewhere the shown text is not plain from the note, so it is named.
     if (!report.wellFormed) {
-        note += field.isList() ? ": the list shows " : ": the box shows ";
-        note += report.shown.value_or("");
+        note += withArguments(field.isList() ? words("vestora::LoadReport", ": the list shows %1")
+                                             : words("vestora::LoadReport", ": the box shows %1"),
+                              {report.shown.value_or("")});
     } else if (!field.isList()) {
-        note += "; the box shows " + report.shown.value_or("");
+        note += withArguments(words("vestora::LoadReport", "; the box shows %1"),
+                              {report.shown.value_or("")});
     }
     return note;
 }
@@ -170,28 +175,36 @@ std::string loadSummary(const LoadReport& report) {
         }
     }
     std::string summary =
-        std::to_string(whole) + " of " + std::to_string(kKitFieldCount) + " settings read whole";
+        withArguments(words("vestora::LoadReport", "%1 of %2 settings read whole"),
+                      {std::to_string(whole), std::to_string(kKitFieldCount)});
     bool firstReason = true;
-    const auto said = [&](Reason reason, std::string_view one, std::string_view many) {
+    // one and many hold %1, the count.
+    const auto said = [&](Reason reason, const std::string& one, const std::string& many) {
         const std::size_t count = counts[reason];
         if (count == 0) {
             return;
         }
         summary += firstReason ? "; " : ", ";
         firstReason = false;
-        summary += std::to_string(count) + ' ';
-        summary += count == 1 ? one : many;
+        summary += withArguments(count == 1 ? one : many, {std::to_string(count)});
     };
-    said(BeyondList, "beyond its list", "beyond their lists");
+    said(BeyondList, words("vestora::LoadReport", "%1 beyond its list"),
+         words("vestora::LoadReport", "%1 beyond their lists"));
     // Where only the missing keep the previous kit's values, one clause says both.
     const bool onlyMissingKept = report.keptCount() == counts[Missing];
-    const std::string_view missing = onlyMissingKept ? "missing (kept from before)" : "missing";
+    const std::string missing = onlyMissingKept
+                                    ? words("vestora::LoadReport", "%1 missing (kept from before)")
+                                    : words("vestora::LoadReport", "%1 missing");
     said(Missing, missing, missing);
-    said(Misshapen, "not written as key = value", "not written as key = value");
-    said(NoValue, "without a value", "without a value");
-    said(InPart, "read in part", "read in part");
+    const std::string misshapen = words("vestora::LoadReport", "%1 not written as key = value");
+    said(Misshapen, misshapen, misshapen);
+    const std::string noValue = words("vestora::LoadReport", "%1 without a value");
+    said(NoValue, noValue, noValue);
+    const std::string inPart = words("vestora::LoadReport", "%1 read in part");
+    said(InPart, inPart, inPart);
     if (report.keptCount() > 0 && !onlyMissingKept) {
-        summary += "; " + std::to_string(report.keptCount()) + " kept from before";
+        summary += withArguments(words("vestora::LoadReport", "; %1 kept from before"),
+                                 {std::to_string(report.keptCount())});
     }
     return summary;
 }

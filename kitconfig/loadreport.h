@@ -65,6 +65,8 @@ struct LoadReport {
 // The note's parts that the checker says in its own findings too. kKeptNote ends a note
 // on a field whose editor keeps its value.
 inline constexpr std::string_view kKeptNote = ": value kept from the previous kit";
+// kKeptNote in the user's language (core/words.h).
+[[nodiscard]] std::string keptNote();
 
 // "config.txt's line 4, "collar=5", is not written as "collar = 5"": lineText, line
 // number line, sets field to value in a shape the loader does not read at the value offset.

@@ -1,6 +1,8 @@
 #!/bin/sh
 # Installs, on Debian, what building, running and testing the editor need; only what is missing.
 # The accessibility test reads the window over AT-SPI: its bus, D-Bus and Python's bindings.
+# The translations need Qt's lupdate and lrelease, CMake's Qt6LinguistTools (in qt6-tools-dev)
+# and Qt's own translations, which the portable folder ships.
 # With --quality, also the tools of the quality checks: clang with its sanitizer and libFuzzer
 # runtimes, clang-tidy, cppcheck, the validators of the desktop entry and the AppStream
 # metadata, and lintian for the .deb; with --windows, the mingw-w64 compiler, Wine and Python
@@ -8,7 +10,8 @@
 set -eu
 packages="build-essential cmake ninja-build pkg-config qt6-base-dev libcurl4-openssl-dev
   libgtest-dev googletest libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick
-  fonts-liberation at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi"
+  fonts-liberation at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n"
 for option in "$@"; do
     case $option in
     --quality) packages="$packages clang libclang-rt-dev clang-format clang-tidy cppcheck

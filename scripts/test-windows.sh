@@ -109,6 +109,10 @@ libwinpthread-1.dll
 platforms/qwindows.dll
 setting.ini
 styles/qwindowsvistastyle.dll
+translations/qtbase_es.qm
+translations/qtbase_it.qm
+translations/vestora_es.qm
+translations/vestora_it.qm
 vestora-check.exe
 vestora-set.exe
 vestora.exe

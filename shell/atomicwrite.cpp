@@ -2,6 +2,7 @@
 
 #include "files/atomicwrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -37,14 +38,15 @@ FileSaveResult saveFileAtomically(const QString& path, std::string_view bytes,
     const FileWriteResult result = replaceFileAtomically(pathOf(path), bytes, pathOf(linkFolder));
     const QString shown = QDir::toNativeSeparators(path);
     if (result.failure) {
-        return {QStringLiteral("Could not save %1: %2").arg(shown, textOf(result.failure->reason)),
+        return {QCoreApplication::translate("vestora::AtomicWrite", "Could not save %1: %2")
+                    .arg(shown, textOf(result.failure->reason)),
                 {}};
     }
     if (result.ownerNotice.empty()) {
         return {};
     }
-    return {std::nullopt,
-            QStringLiteral("Saved %1, but %2").arg(shown, textOf(result.ownerNotice))};
+    return {std::nullopt, QCoreApplication::translate("vestora::AtomicWrite", "Saved %1, but %2")
+                              .arg(shown, textOf(result.ownerNotice))};
 }
 
 std::optional<QString> writeFileAtomically(const QString& path, std::string_view bytes,

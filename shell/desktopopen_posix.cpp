@@ -2,6 +2,7 @@
 // its failure, so the editor starts it itself and listens for how it ends.
 #include "shell/desktopopen.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
@@ -15,32 +16,37 @@ bool openWithDesktop(const QUrl& url, QString& why,
         if (QDesktopServices::openUrl(url)) {
             return true;
         }
-        why = QStringLiteral("no program on this system opens such an address");
+        why = QCoreApplication::translate("vestora::DesktopOpen",
+                                          "no program on this system opens such an address");
         return false;
     }
     // Not owned by a window: a browser started by it outlives the editor's windows.
     auto* process = new QProcess;
     process->setProcessChannelMode(QProcess::SeparateChannels);
     process->setStandardOutputFile(QProcess::nullDevice());
-    QObject::connect(process, &QProcess::finished, process,
-                     [process, failedLater](int code, QProcess::ExitStatus) {
-                         process->deleteLater();
-                         if (code == 0) {
-                             return;
-                         }
-                         QString said = QString::fromLocal8Bit(process->readAllStandardError())
-                                            .trimmed()
-                                            .section(QLatin1Char('\n'), 0, 0);
-                         failedLater(said.isEmpty()
-                                         ? QStringLiteral("xdg-open ended with code %1").arg(code)
-                                         : said);
-                     });
+    QObject::connect(
+        process, &QProcess::finished, process,
+        [process, failedLater](int code, QProcess::ExitStatus) {
+            process->deleteLater();
+            if (code == 0) {
+                return;
+            }
+            QString said = QString::fromLocal8Bit(process->readAllStandardError())
+                               .trimmed()
+                               .section(QLatin1Char('\n'), 0, 0);
+            failedLater(said.isEmpty() ? QCoreApplication::translate("vestora::DesktopOpen",
+                                                                     "xdg-open ended with code %1")
+                                             .arg(code)
+                                       : said);
+        });
     QObject::connect(process, &QProcess::errorOccurred, process,
                      [process, failedLater](QProcess::ProcessError error) {
                          if (error == QProcess::FailedToStart) {
                              process->deleteLater();
-                             failedLater(QStringLiteral("xdg-open could not be started: %1")
-                                             .arg(process->errorString()));
+                             failedLater(
+                                 QCoreApplication::translate("vestora::DesktopOpen",
+                                                             "xdg-open could not be started: %1")
+                                     .arg(process->errorString()));
                          }
                      });
     process->start(launcher, {url.toString(QUrl::FullyEncoded)});

@@ -2,6 +2,7 @@
 // associated with it.
 #include "shell/desktopopen.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 
 namespace vestora {
@@ -10,7 +11,8 @@ bool openWithDesktop(const QUrl& url, QString& why, const std::function<void(con
     if (QDesktopServices::openUrl(url)) {
         return true;
     }
-    why = QStringLiteral("no program on this system opens such an address");
+    why = QCoreApplication::translate("vestora::DesktopOpen",
+                                      "no program on this system opens such an address");
     return false;
 }
 

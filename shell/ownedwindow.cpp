@@ -4,6 +4,7 @@
 #include "shell/programicon.h"
 #include "shell/twips.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 namespace vestora {
@@ -18,7 +19,7 @@ QFont designFont(const QString& family, qreal points) {
 void frameOwnedWindow(QDialog& window, const QString& name, int widthTwips, int heightTwips,
                       qreal fontPoints) {
     window.setObjectName(name);
-    window.setWindowTitle(QStringLiteral("Vestora by Talvex"));
+    window.setWindowTitle(QCoreApplication::translate("vestora::OwnedWindow", "Vestora by Talvex"));
     window.setWindowIcon(programIcon());
     window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |

@@ -1,5 +1,6 @@
 #include "shell/urlopener.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -8,11 +9,14 @@ namespace {
 
 QString notOpened(const QUrl& url, const QString& why) {
     if (url.scheme() == QStringLiteral("mailto")) {
-        return QStringLiteral("Could not write to %1: no mail program opened the address "
-                              "(%2). Write to %1 from the mail program or web mail you use.")
+        return QCoreApplication::translate(
+                   "vestora::UrlOpener",
+                   "Could not write to %1: no mail program opened the address "
+                   "(%2). Write to %1 from the mail program or web mail you use.")
             .arg(url.path(), why);
     }
-    return QStringLiteral("Could not open %1: %2.").arg(url.toDisplayString(), why);
+    return QCoreApplication::translate("vestora::UrlOpener", "Could not open %1: %2.")
+        .arg(url.toDisplayString(), why);
 }
 
 } // namespace

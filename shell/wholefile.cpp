@@ -1,5 +1,6 @@
 #include "shell/wholefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -24,7 +25,9 @@ std::optional<std::string> refuse(QString* reason, const QString& why) {
 }
 
 QString tooLarge(unsigned long long size, std::size_t maxBytes) {
-    return QStringLiteral("it is %1 bytes long, more than the %2 bytes a file of its kind holds")
+    return QCoreApplication::translate(
+               "vestora::WholeFile",
+               "it is %1 bytes long, more than the %2 bytes a file of its kind holds")
         .arg(size)
         .arg(maxBytes);
 }
@@ -33,18 +36,19 @@ QString tooLarge(unsigned long long size, std::size_t maxBytes) {
 
 QString kindOf(mode_t mode) {
     if (S_ISDIR(mode)) {
-        return QStringLiteral("it is a folder, not a file");
+        return QCoreApplication::translate("vestora::WholeFile", "it is a folder, not a file");
     }
     if (S_ISFIFO(mode)) {
-        return QStringLiteral("it is a named pipe (FIFO), not a file");
+        return QCoreApplication::translate("vestora::WholeFile",
+                                           "it is a named pipe (FIFO), not a file");
     }
     if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return QStringLiteral("it is a device, not a file");
+        return QCoreApplication::translate("vestora::WholeFile", "it is a device, not a file");
     }
     if (S_ISSOCK(mode)) {
-        return QStringLiteral("it is a socket, not a file");
+        return QCoreApplication::translate("vestora::WholeFile", "it is a socket, not a file");
     }
-    return QStringLiteral("it is not a regular file");
+    return QCoreApplication::translate("vestora::WholeFile", "it is not a regular file");
 }
 
 class Descriptor {
@@ -109,8 +113,10 @@ std::optional<std::string> readRegularFile(const QString& path, std::size_t maxB
         }
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
-    return refuse(
-        reason, QStringLiteral("it grew past the %1 bytes a file of its kind holds").arg(maxBytes));
+    return refuse(reason,
+                  QCoreApplication::translate("vestora::WholeFile",
+                                              "it grew past the %1 bytes a file of its kind holds")
+                      .arg(maxBytes));
 }
 
 #else
@@ -119,8 +125,11 @@ std::optional<std::string> readRegularFile(const QString& path, std::size_t maxB
                                            QString* reason) {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
-        return refuse(reason, info.isDir() ? QStringLiteral("it is a folder, not a file")
-                                           : QStringLiteral("it is not a regular file"));
+        return refuse(
+            reason,
+            info.isDir()
+                ? QCoreApplication::translate("vestora::WholeFile", "it is a folder, not a file")
+                : QCoreApplication::translate("vestora::WholeFile", "it is not a regular file"));
     }
     if (info.exists() && static_cast<unsigned long long>(info.size()) > maxBytes) {
         return refuse(reason, tooLarge(static_cast<unsigned long long>(info.size()), maxBytes));

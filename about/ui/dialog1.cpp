@@ -69,20 +69,20 @@ Dialog1::Dialog1(const UrlOpener& openUrl, QWidget* parent) : QDialog(parent) {
     QPalette black = product->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     product->setPalette(black);
-    addLabel(this, "Label1", QStringLiteral("Kit config editor"), twipsRect(120, 855, 2295, 375));
-    auto* email = addLink(this, "Label2", QStringLiteral("Email: ") + configuredContactAddress(),
+    addLabel(this, "Label1", tr("Kit config editor"), twipsRect(120, 855, 2295, 375));
+    auto* email = addLink(this, "Label2", tr("Email: ") + configuredContactAddress(),
                           twipsRect(120, 1470, 3735, 375));
-    auto* website = addLink(this, "Label3", QStringLiteral("Website: ") + configuredWebsiteHost(),
+    auto* website = addLink(this, "Label3", tr("Website: ") + configuredWebsiteHost(),
                             twipsRect(120, 2085, 2655, 375));
-    addLabel(this, "Label4", QStringLiteral("Version: " VESTORA_VERSION),
+    addLabel(this, "Label4", tr("Version: %1").arg(QStringLiteral(VESTORA_VERSION)),
              twipsRect(120, 2700, 2295, 375));
-    addLogo(this, "Quorin_AlphaImage1", QStringLiteral(":/images/about_logo1.png"),
-            QStringLiteral("Two kits"), twipsRect(4440, 120, 1950, 1395));
+    addLogo(this, "Quorin_AlphaImage1", QStringLiteral(":/images/about_logo1.png"), tr("Two kits"),
+            twipsRect(4440, 120, 1950, 1395));
     addLogo(this, "Quorin_AlphaImage2", QStringLiteral(":/images/about_logo2.png"),
-            QStringLiteral("Vestora logo"), twipsRect(kLogoColumnLeft, 1800, 2580, 1335));
+            tr("Vestora logo"), twipsRect(kLogoColumnLeft, 1800, 2580, 1335));
 
     // Beside the version, left of the logo: the window keeps its designed size.
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("Close"));
     close->setGeometry(twipsRect(2640, 2700, 1335, 375));
     close->setAutoDefault(false);

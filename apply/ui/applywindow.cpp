@@ -5,6 +5,7 @@
 #include "shell/accessiblerole.h"
 #include "shell/clearbutton.h"
 #include "shell/eightbit.h"
+#include "shell/fieldcaption.h"
 #include "shell/programicon.h"
 #include "shell/promisedjob.h"
 #include "shell/skin.h"
@@ -52,21 +53,20 @@ QPushButton* button(const QString& name, const QString& text, QWidget* parent) {
 ApplyWindow::ApplyWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), fields_(new QTableWidget(kKitFieldCount, 2, this)),
       filter_(new QLineEdit(this)),
-      checkAllShown_(
-          button(QStringLiteral("CheckAllShown"), QStringLiteral("Check &all shown"), this)),
-      checkNone_(button(QStringLiteral("CheckNone"), QStringLiteral("Check &none"), this)),
+      checkAllShown_(button(QStringLiteral("CheckAllShown"), tr("Check &all shown"), this)),
+      checkNone_(button(QStringLiteral("CheckNone"), tr("Check &none"), this)),
       kitView_(new QListView(this)), kitCount_(new QLabel(this)),
       preview_(new QPlainTextEdit(this)), summary_(new QLabel(this)),
       progress_(new QProgressBar(this)),
-      applyButton_(button(QStringLiteral("Apply"), QStringLiteral("A&pply"), this)),
-      cancelButton_(button(QStringLiteral("Cancel"), QStringLiteral("Cancel"), this)),
-      closeButton_(button(QStringLiteral("Close"), QStringLiteral("Close"), this)),
+      applyButton_(button(QStringLiteral("Apply"), tr("A&pply"), this)),
+      cancelButton_(button(QStringLiteral("Cancel"), tr("Cancel"), this)),
+      closeButton_(button(QStringLiteral("Close"), tr("Close"), this)),
       kits_(new KitCheckList(this)), shown_(new KitCheckFilter(*kits_, this)),
       previewTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("ApplyToKits"));
     // A window of its own, not a part of one: Qt announces a plain widget as a filler.
     announceClassAs(staticMetaObject.className(), QAccessible::Window);
-    setWindowTitle(QStringLiteral("Apply to Kits"));
+    setWindowTitle(tr("Apply to Kits"));
     setWindowIcon(programIcon());
     pool_.setMaxThreadCount(1);
     createFields();
@@ -75,16 +75,16 @@ ApplyWindow::ApplyWindow(QWidget* parent)
     preview_->setObjectName(QStringLiteral("Preview"));
     preview_->setReadOnly(true);
     preview_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    preview_->setAccessibleName(QStringLiteral("What will change"));
+    preview_->setAccessibleName(tr("What will change"));
     summary_->setObjectName(QStringLiteral("Summary"));
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     progress_->setObjectName(QStringLiteral("Progress"));
     progress_->setTextVisible(false);
     progress_->setMaximumWidth(160);
-    progress_->setAccessibleName(QStringLiteral("Progress"));
+    progress_->setAccessibleName(tr("Progress"));
     progress_->hide();
-    applyButton_->setToolTip(QStringLiteral("Writes the checked fields into the checked kits"));
+    applyButton_->setToolTip(tr("Writes the checked fields into the checked kits"));
     cancelButton_->setEnabled(false);
     connect(applyButton_, &QPushButton::clicked, this, &ApplyWindow::apply);
     connect(cancelButton_, &QPushButton::clicked, this, &ApplyWindow::cancel);
@@ -113,10 +113,10 @@ ApplyWindow::ApplyWindow(QWidget* parent)
             &QProgressBar::setValue);
     connect(&writing_, &QFutureWatcher<BatchKit>::finished, this, &ApplyWindow::batchEnded);
 
-    auto* fieldsBox = new QGroupBox(QStringLiteral("Fields to apply"), this);
+    auto* fieldsBox = new QGroupBox(tr("Fields to apply"), this);
     auto* fieldsLayout = new QVBoxLayout(fieldsBox);
     fieldsLayout->addWidget(fields_);
-    auto* kitsBox = new QGroupBox(QStringLiteral("Kits"), this);
+    auto* kitsBox = new QGroupBox(tr("Kits"), this);
     auto* kitsLayout = new QGridLayout(kitsBox);
     kitsLayout->addWidget(filter_, 0, 0, 1, 3);
     kitsLayout->addWidget(kitView_, 1, 0, 1, 3);
@@ -133,7 +133,7 @@ ApplyWindow::ApplyWindow(QWidget* parent)
     bottom->addWidget(applyButton_);
     bottom->addWidget(cancelButton_);
     bottom->addWidget(closeButton_);
-    auto* previewLabel = new QLabel(QStringLiteral("What will change:"), this);
+    auto* previewLabel = new QLabel(tr("What will change:"), this);
     previewLabel->setBuddy(preview_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 3);
@@ -155,8 +155,8 @@ ApplyWindow::~ApplyWindow() {
 
 void ApplyWindow::createFields() {
     fields_->setObjectName(QStringLiteral("Fields"));
-    fields_->setAccessibleName(QStringLiteral("Fields to apply"));
-    fields_->setHorizontalHeaderLabels({QStringLiteral("Field"), QStringLiteral("Value")});
+    fields_->setAccessibleName(tr("Fields to apply"));
+    fields_->setHorizontalHeaderLabels({tr("Field"), tr("Value")});
     fields_->verticalHeader()->hide();
     // Rows as tight as a list's, so more of the 25 show at once.
     fields_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -165,7 +165,7 @@ void ApplyWindow::createFields() {
     fields_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (std::size_t field = 0; field < kKitFieldCount; ++field) {
         const KitField& described = kKitFields[field];
-        auto* name = new QTableWidgetItem(fromEightBit(described.caption));
+        auto* name = new QTableWidgetItem(fieldCaption(described));
         name->setToolTip(fromEightBit(described.key));
         name->setData(Qt::UserRole, static_cast<int>(field));
         auto* value = new QTableWidgetItem;
@@ -183,13 +183,13 @@ void ApplyWindow::createFields() {
 
 void ApplyWindow::createKits() {
     filter_->setObjectName(QStringLiteral("KitFilter"));
-    filter_->setPlaceholderText(QStringLiteral("Filter: part of a path, or uni/*/ga"));
-    addNamedClearButton(*filter_, QStringLiteral("Clear filter"));
-    filter_->setAccessibleName(QStringLiteral("Filter kits"));
+    filter_->setPlaceholderText(tr("Filter: part of a path, or uni/*/ga"));
+    addNamedClearButton(*filter_, tr("Clear filter"));
+    filter_->setAccessibleName(tr("Filter kits"));
     connect(filter_, &QLineEdit::textChanged, shown_, &KitCheckFilter::setPattern);
     connect(filter_, &QLineEdit::textChanged, this, &ApplyWindow::showCounts);
     kitView_->setObjectName(QStringLiteral("Kits"));
-    kitView_->setAccessibleName(QStringLiteral("Kits"));
+    kitView_->setAccessibleName(tr("Kits"));
     kitView_->setModel(shown_);
     kitView_->setUniformItemSizes(true);
     kitView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -215,11 +215,11 @@ void ApplyWindow::open(const QString& dataFolder, const EditorTexts& values, con
             const KitField& described = kKitFields[field];
             const bool accepted = fieldValueAccepted(described, values[field]);
             QTableWidgetItem* value = fields_->item(row, 1);
-            value->setText(accepted ? fromEightBit(values[field]) : QStringLiteral("(none)"));
-            value->setToolTip(accepted ? QString()
-                                       : QStringLiteral("The loaded kit shows no value here; "
-                                                        "the field takes ") +
-                                             fromEightBit(acceptedValuesText(described)));
+            value->setText(accepted ? fromEightBit(values[field]) : tr("(none)"));
+            value->setToolTip(accepted
+                                  ? QString()
+                                  : tr("The loaded kit shows no value here; the field takes %1")
+                                        .arg(fromEightBit(acceptedValuesText(described))));
             name->setFlags(accepted ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable
                                     : Qt::ItemIsUserCheckable);
             name->setCheckState(accepted && chosen[field] ? Qt::Checked : Qt::Unchecked);
@@ -230,7 +230,7 @@ void ApplyWindow::open(const QString& dataFolder, const EditorTexts& values, con
                              fields_->verticalScrollBar()->sizeHint().width());
     filter_->setText(filter);
     filter_->setFocus();
-    setWindowTitle(QStringLiteral("Apply to Kits - %1").arg(QDir::toNativeSeparators(dataFolder)));
+    setWindowTitle(tr("Apply to Kits - %1").arg(QDir::toNativeSeparators(dataFolder)));
     if (sameFolder) {
         schedulePreview();
         return;
@@ -238,8 +238,7 @@ void ApplyWindow::open(const QString& dataFolder, const EditorTexts& values, con
     cancel();
     kits_->setFolders({});
     preview_->clear();
-    summary_->setText(
-        QStringLiteral("Listing the kits of %1…").arg(QDir::toNativeSeparators(dataFolder)));
+    summary_->setText(tr("Listing the kits of %1…").arg(QDir::toNativeSeparators(dataFolder)));
     showBusy(0);
     const std::filesystem::path root = QFileInfo(dataFolder).filesystemFilePath();
     listingStop_ = std::make_shared<std::atomic<bool>>(false);
@@ -262,13 +261,13 @@ void ApplyWindow::listed() {
     if (!list.error.empty()) {
         summary_->setText(fromEightBit(list.error));
     } else if (list.folders.empty()) {
-        summary_->setText(QStringLiteral("%1 holds no kit folder (a folder holding config.txt).")
+        summary_->setText(tr("%1 holds no kit folder (a folder holding config.txt).")
                               .arg(QDir::toNativeSeparators(dataFolder_)));
     } else if (!list.unlisted.empty()) {
-        summary_->setText(QStringLiteral("Could not list %1; its kits are not shown.")
+        summary_->setText(tr("Could not list %1; its kits are not shown.")
                               .arg(fromEightBit(list.unlisted.front())));
     } else {
-        summary_->setText(QStringLiteral("Check the fields and the kits; the changes show below."));
+        summary_->setText(tr("Check the fields and the kits; the changes show below."));
     }
     showCounts();
 }
@@ -288,7 +287,7 @@ std::vector<FieldAssignment> ApplyWindow::assignments() const {
 }
 
 void ApplyWindow::showCounts() {
-    kitCount_->setText(QStringLiteral("%1 of %2 kits shown, %3 checked")
+    kitCount_->setText(tr("%1 of %2 kits shown, %3 checked")
                            .arg(shown_->rowCount())
                            .arg(kits_->rowCount())
                            .arg(kits_->checkedCount()));
@@ -309,11 +308,11 @@ void ApplyWindow::preview() {
     const std::vector<std::string> folders = kits_->checkedFolders();
     const std::vector<FieldAssignment> chosen = assignments();
     if (folders.empty() || chosen.empty()) {
-        summary_->setText(chosen.empty() ? QStringLiteral("Check the fields to apply.")
-                                         : QStringLiteral("Check the kits to apply them to."));
+        summary_->setText(chosen.empty() ? tr("Check the fields to apply.")
+                                         : tr("Check the kits to apply them to."));
         return;
     }
-    summary_->setText(QStringLiteral("Reading %1 kits…").arg(folders.size()));
+    summary_->setText(tr("Reading %1 kits…").arg(folders.size()));
     // Apply stays available: it reads each kit again as it writes.
     showProgress(static_cast<int>(folders.size()));
     const std::filesystem::path root = QFileInfo(dataFolder_).filesystemFilePath();
@@ -343,7 +342,7 @@ void ApplyWindow::apply() {
     setUndo({});
     writingUndo_ = false;
     preview_->clear();
-    summary_->setText(QStringLiteral("Writing %1 kits…").arg(folders.size()));
+    summary_->setText(tr("Writing %1 kits…").arg(folders.size()));
     showBusy(static_cast<int>(folders.size()));
     const std::filesystem::path root = QFileInfo(dataFolder_).filesystemFilePath();
     writingPending_ = true;
@@ -375,7 +374,7 @@ void ApplyWindow::undoBatch() {
     setUndo({});
     writingUndo_ = true;
     preview_->clear();
-    summary_->setText(QStringLiteral("Putting back %1 kits…").arg(plans.size()));
+    summary_->setText(tr("Putting back %1 kits…").arg(plans.size()));
     showBusy(static_cast<int>(plans.size()));
     show();
     raise();

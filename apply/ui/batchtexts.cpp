@@ -4,21 +4,25 @@
 #include "kitconfig/fieldtable.h"
 #include "shell/eightbit.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace vestora {
 namespace {
 
 QString folderText(const std::string& folder) {
-    return folder.empty() ? QStringLiteral("(the data folder)") : QString::fromStdString(folder);
+    return folder.empty() ? QCoreApplication::translate("vestora::BatchTexts", "(the data folder)")
+                          : QString::fromStdString(folder);
 }
 
 QString valueText(const std::optional<std::string>& value) {
-    return value ? fromEightBit(*value) : QStringLiteral("(none)");
+    return value ? fromEightBit(*value)
+                 : QCoreApplication::translate("vestora::BatchTexts", "(none)");
 }
 
 QString kitsText(qsizetype count) {
-    return count == 1 ? QStringLiteral("1 kit") : QStringLiteral("%1 kits").arg(count);
+    return count == 1 ? QCoreApplication::translate("vestora::BatchTexts", "1 kit")
+                      : QCoreApplication::translate("vestora::BatchTexts", "%1 kits").arg(count);
 }
 
 } // namespace
@@ -27,15 +31,17 @@ QString planText(const KitPlan& plan) {
     const QString folder = folderText(plan.folder);
     switch (plan.action) {
     case KitPlan::Action::AlreadyHeld:
-        return folder + QStringLiteral(": already holds the values");
+        return folder +
+               QCoreApplication::translate("vestora::BatchTexts", ": already holds the values");
     case KitPlan::Action::Refused:
-        return folder + QStringLiteral(": left alone: ") + fromEightBit(plan.reason);
+        return folder + QCoreApplication::translate("vestora::BatchTexts", ": left alone: ") +
+               fromEightBit(plan.reason);
     case KitPlan::Action::Write:
         break;
     }
     QStringList changes;
     for (const FieldChange& change : plan.changes) {
-        changes.append(QStringLiteral("%1 %2 \u2192 %3")
+        changes.append(QCoreApplication::translate("vestora::BatchTexts", "%1 %2 \u2192 %3")
                            .arg(fromEightBit(kKitFields[change.field].key),
                                 valueText(change.oldValue), fromEightBit(change.newValue)));
     }
@@ -59,11 +65,15 @@ QString previewSummary(const QList<KitPlan>& plans) {
             break;
         }
     }
-    QString text = QStringLiteral("%1 will be written; %2 already %3 the values")
+    //: %1 and %2 are counts of kits ("12 kits"); %3 is "holds" or "hold" as %2 wants it.
+    QString text = QCoreApplication::translate("vestora::BatchTexts",
+                                               "%1 will be written; %2 already %3 the values")
                        .arg(kitsText(write), QString::number(held),
-                            held == 1 ? QStringLiteral("holds") : QStringLiteral("hold"));
+                            held == 1 ? QCoreApplication::translate("vestora::BatchTexts", "holds")
+                                      : QCoreApplication::translate("vestora::BatchTexts", "hold"));
     if (refused > 0) {
-        text += QStringLiteral("; %1 cannot be written").arg(refused);
+        text += QCoreApplication::translate("vestora::BatchTexts", "; %1 cannot be written")
+                    .arg(refused);
     }
     return text + QLatin1Char('.');
 }
@@ -75,7 +85,9 @@ BatchReport batchReport(const QList<BatchKit>& kits, bool undo, bool cancelled) 
     for (const BatchKit& kit : kits) {
         const QString folder = folderText(kit.plan.folder);
         if (kit.result.written) {
-            QString line = folder + (undo ? QStringLiteral(": put back") : QString());
+            QString line =
+                folder + (undo ? QCoreApplication::translate("vestora::BatchTexts", ": put back")
+                               : QString());
             if (!undo) {
                 line = planText(kit.plan);
             }
@@ -90,20 +102,24 @@ BatchReport batchReport(const QList<BatchKit>& kits, bool undo, bool cancelled) 
             ++held;
         } else {
             failed.append(
-                folder + QStringLiteral(": not written: ") +
+                folder + QCoreApplication::translate("vestora::BatchTexts", ": not written: ") +
                 fromEightBit(kit.result.reason.empty() ? kit.plan.reason : kit.result.reason));
         }
     }
     BatchReport report;
     if (undo) {
-        report.summary = QStringLiteral("Put back %1").arg(kitsText(done.size()));
+        report.summary = QCoreApplication::translate("vestora::BatchTexts", "Put back %1")
+                             .arg(kitsText(done.size()));
     } else {
-        report.summary = QStringLiteral("Written: %1; already held the values: %2")
+        report.summary = QCoreApplication::translate("vestora::BatchTexts",
+                                                     "Written: %1; already held the values: %2")
                              .arg(kitsText(done.size()), QString::number(held));
     }
-    report.summary += QStringLiteral("; failed: %1").arg(failed.size());
+    report.summary +=
+        QCoreApplication::translate("vestora::BatchTexts", "; failed: %1").arg(failed.size());
     if (cancelled) {
-        report.summary += QStringLiteral("; cancelled, the other kits were not touched");
+        report.summary += QCoreApplication::translate(
+            "vestora::BatchTexts", "; cancelled, the other kits were not touched");
     }
     report.summary += QLatin1Char('.');
     report.details = (failed + done).join(QLatin1Char('\n'));

@@ -23,7 +23,7 @@ void KitCheckList::setFolders(const std::vector<std::string>& folders) {
     items.reserve(static_cast<qsizetype>(folders.size()));
     for (const std::string& folder : folders) {
         // UTF-8 on every system, as the core gives names.
-        auto* item = new QStandardItem(folder.empty() ? QStringLiteral("(the data folder)")
+        auto* item = new QStandardItem(folder.empty() ? tr("(the data folder)")
                                                       : QString::fromStdString(folder));
         item->setData(QByteArray::fromStdString(folder), kSystemNameRole);
         item->setCheckable(true);

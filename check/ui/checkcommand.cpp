@@ -22,8 +22,8 @@ CheckWindow* CheckCommand::window() const {
 void CheckCommand::run() {
     const QString dataFolder = tree_.rootFolder();
     if (dataFolder.isEmpty()) {
-        reportError_(mainWindow_, QStringLiteral("No data folder is open. Choose one with "
-                                                 "File > Open GDB, then check it."));
+        reportError_(mainWindow_, tr("No data folder is open. Choose one with "
+                                     "File > Open GDB, then check it."));
         return;
     }
     if (!window_) {
@@ -31,11 +31,9 @@ void CheckCommand::run() {
         connect(window_, &CheckWindow::kitChosen, this, [this](const QString& folder) {
             // After Open GDB chose another data folder, the report's kits are not the tree's.
             if (window_->dataFolder() != tree_.rootFolder()) {
-                reportError_(window_,
-                             QStringLiteral("This report is of ") +
-                                 QDir::toNativeSeparators(window_->dataFolder()) +
-                                 QStringLiteral(", not of the open data folder. Check "
-                                                "the data folder again to open its kits."));
+                reportError_(window_, tr("This report is of %1, not of the open data folder. "
+                                         "Check the data folder again to open its kits.")
+                                          .arg(QDir::toNativeSeparators(window_->dataFolder())));
                 return;
             }
             tree_.selectFolder(folder);

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -45,11 +46,14 @@ constexpr int kFilterDelayMilliseconds = 250;
 constexpr int kFolderColumnShare = 45;
 constexpr int kFolderColumnMinimum = 220;
 constexpr int kCellPadding = 16;
+// A header's text from its section's edges; the English headers fit their designed widths.
+constexpr int kHeaderPadding = 12;
 // The kind filter's data for "All kinds".
 constexpr int kAllKinds = -1;
 
+// one and many hold %1, the count, and are marked for translation where they are given.
 QString counted(qsizetype count, const char* one, const char* many) {
-    return QString::number(count) + QLatin1Char(' ') + QString::fromLatin1(count == 1 ? one : many);
+    return QCoreApplication::translate("vestora::CheckWindow", count == 1 ? one : many).arg(count);
 }
 
 // Wide enough for the columns side by side, within the screen of window.
@@ -61,8 +65,10 @@ QSize wantedSize(const QWidget& window) {
 
 // "120 kit folders checked, 7 with problems"
 QString foldersText(qsizetype checked, qsizetype withProblems) {
-    return counted(checked, "kit folder checked", "kit folders checked") + QStringLiteral(", ") +
-           QString::number(withProblems) + QStringLiteral(" with problems");
+    return QCoreApplication::translate("vestora::CheckWindow", "%1, %2 with problems")
+        .arg(counted(checked, QT_TRANSLATE_NOOP("vestora::CheckWindow", "%1 kit folder checked"),
+                     QT_TRANSLATE_NOOP("vestora::CheckWindow", "%1 kit folders checked")))
+        .arg(withProblems);
 }
 
 // The kit folder column cuts a long path at its start: the team and the kit (ga, gb, pa,
@@ -83,43 +89,47 @@ protected:
 QString checkSummaryText(const DataFolderCheckSummary& summary, const QString& dataFolder) {
     if (!summary.error.empty()) {
         // The folder's name and the system's reason, UTF-8 on every system.
-        return QStringLiteral("Could not check ") + QString::fromStdString(summary.error);
+        return QCoreApplication::translate("vestora::CheckWindow", "Could not check %1")
+            .arg(QString::fromStdString(summary.error));
     }
     if (summary.kitFolders == 0 && !summary.cancelled) {
-        return QStringLiteral("No kit folder found under ") + QDir::toNativeSeparators(dataFolder) +
-               QStringLiteral(": is it a data folder?");
+        return QCoreApplication::translate("vestora::CheckWindow",
+                                           "No kit folder found under %1: is it a data folder?")
+            .arg(QDir::toNativeSeparators(dataFolder));
     }
+    //: %1 says the kit folders checked, %2 the problems and %3 the notes found.
     QString text =
-        foldersText(static_cast<qsizetype>(summary.kitFolders),
-                    static_cast<qsizetype>(summary.kitFoldersWithProblems)) +
-        QStringLiteral(": ") +
-        counted(static_cast<qsizetype>(summary.findingsAt(FindingLevel::Problem)), "problem",
-                "problems") +
-        QStringLiteral(", ") +
-        counted(static_cast<qsizetype>(summary.findingsAt(FindingLevel::Note)), "note", "notes") +
-        QLatin1Char('.');
+        QCoreApplication::translate("vestora::CheckWindow", "%1: %2, %3.")
+            .arg(foldersText(static_cast<qsizetype>(summary.kitFolders),
+                             static_cast<qsizetype>(summary.kitFoldersWithProblems)),
+                 counted(static_cast<qsizetype>(summary.findingsAt(FindingLevel::Problem)),
+                         QT_TRANSLATE_NOOP("vestora::CheckWindow", "%1 problem"),
+                         QT_TRANSLATE_NOOP("vestora::CheckWindow", "%1 problems")),
+                 counted(static_cast<qsizetype>(summary.findingsAt(FindingLevel::Note)),
+                         QT_TRANSLATE_NOOP("vestora::CheckWindow", "%1 note"),
+                         QT_TRANSLATE_NOOP("vestora::CheckWindow", "%1 notes")));
     if (summary.cancelled) {
-        text = QStringLiteral("Stopped. ") + text;
+        text = QCoreApplication::translate("vestora::CheckWindow", "Stopped. %1").arg(text);
     }
     return text;
 }
 
 QString CheckWindow::chooseFileWithQt(QWidget* parent, const QString& title,
                                       const QString& suggested) {
-    return QFileDialog::getSaveFileName(parent, title, suggested,
-                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
+    return QFileDialog::getSaveFileName(
+        parent, title, suggested,
+        QCoreApplication::translate("vestora::CheckWindow", "CSV files (*.csv);;All files (*)"));
 }
 
 CheckWindow::CheckWindow(ErrorReporter report, QWidget* parent, FileChooser chooser)
     : QWidget(parent, Qt::Window), model_(new FindingsModel(this)),
       proxy_(new FindingsFilter(*model_, this)), filter_(new QLineEdit(this)),
-      filterDelay_(new QTimer(this)),
-      showNotes_(new QCheckBox(QStringLiteral("Show notes too"), this)),
+      filterDelay_(new QTimer(this)), showNotes_(new QCheckBox(tr("Show notes too"), this)),
       kindFilter_(new QComboBox(this)), table_(new QTableView(this)), summary_(new QLabel(this)),
       status_(new QLabel(this)), progress_(new QProgressBar(this)),
-      cancelButton_(new QPushButton(QStringLiteral("Cancel"), this)),
-      exportButton_(new QPushButton(QStringLiteral("Export CSV…"), this)),
-      chooser_(std::move(chooser)), reportError_(std::move(report)) {
+      cancelButton_(new QPushButton(tr("Cancel"), this)),
+      exportButton_(new QPushButton(tr("Export CSV…"), this)), chooser_(std::move(chooser)),
+      reportError_(std::move(report)) {
     setObjectName(QStringLiteral("CheckWindow"));
     // A window of its own, not a part of one: Qt announces a plain widget as a filler.
     announceClassAs(staticMetaObject.className(), QAccessible::Window);
@@ -127,9 +137,9 @@ CheckWindow::CheckWindow(ErrorReporter report, QWidget* parent, FileChooser choo
     setAttribute(Qt::WA_DeleteOnClose);
 
     filter_->setObjectName(QStringLiteral("Filter"));
-    filter_->setPlaceholderText(QStringLiteral("Filter: show the rows holding this text"));
-    addNamedClearButton(*filter_, QStringLiteral("Clear filter"));
-    filter_->setAccessibleName(QStringLiteral("Filter"));
+    filter_->setPlaceholderText(tr("Filter: show the rows holding this text"));
+    addNamedClearButton(*filter_, tr("Clear filter"));
+    filter_->setAccessibleName(tr("Filter"));
     // Applied once typing pauses, not at every key: each pass goes over every row.
     filterDelay_->setSingleShot(true);
     filterDelay_->setInterval(kFilterDelayMilliseconds);
@@ -143,9 +153,9 @@ CheckWindow::CheckWindow(ErrorReporter report, QWidget* parent, FileChooser choo
     connect(filter_, &QLineEdit::returnPressed, this, applyText);
 
     kindFilter_->setObjectName(QStringLiteral("KindFilter"));
-    kindFilter_->setAccessibleName(QStringLiteral("Kind"));
+    kindFilter_->setAccessibleName(tr("Kind"));
     kindFilter_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    kindFilter_->addItem(QStringLiteral("All kinds"), kAllKinds);
+    kindFilter_->addItem(tr("All kinds"), kAllKinds);
     connect(kindFilter_, &QComboBox::currentIndexChanged, this, [this] {
         const int kind = kindFilter_->currentData().toInt();
         proxy_->setKind(kind == kAllKinds ? std::nullopt
@@ -153,13 +163,13 @@ CheckWindow::CheckWindow(ErrorReporter report, QWidget* parent, FileChooser choo
         updateSummary();
     });
     showNotes_->setObjectName(QStringLiteral("ShowNotes"));
-    showNotes_->setToolTip(QStringLiteral(
-        "Notes are lines the editor does not know, such as notes and keys of other programs: a "
-        "save keeps them, and the game ignores them or reads them on its own"));
+    showNotes_->setToolTip(
+        tr("Notes are lines the editor does not know, such as notes and keys of other programs: a "
+           "save keeps them, and the game ignores them or reads them on its own"));
     connect(showNotes_, &QCheckBox::toggled, this, &CheckWindow::setShowNotes);
 
     table_->setObjectName(QStringLiteral("Findings"));
-    table_->setAccessibleName(QStringLiteral("Findings"));
+    table_->setAccessibleName(tr("Findings"));
     table_->setModel(proxy_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -182,8 +192,21 @@ CheckWindow::CheckWindow(ErrorReporter report, QWidget* parent, FileChooser choo
                                             findingKindTitle(static_cast<FindingKind>(kind))));
     }
     const int widths[] = {kFolderColumnMinimum, 45, 65, kindWidth + kCellPadding, 120, 170, 150};
+    // No column narrower than its header, nor the level's than its titles: a translation's
+    // words may be longer than the English ones.
+    const auto textWidth = [this](const QString& text) {
+        return table_->fontMetrics().horizontalAdvance(text) + kHeaderPadding;
+    };
+    const int levelWidth = std::max(textWidth(findingLevelTitle(FindingKind::MissingKey)),
+                                    textWidth(findingLevelTitle(FindingKind::UnknownLine)));
     for (int column = 0; column < static_cast<int>(std::size(widths)); ++column) {
-        table_->setColumnWidth(column, widths[column]);
+        int width = std::max(
+            widths[column],
+            textWidth(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()));
+        if (column == FindingsModel::Level) {
+            width = std::max(width, levelWidth);
+        }
+        table_->setColumnWidth(column, width);
     }
     // Once the user sizes the kit folder column, the check's rows leave it as it is.
     connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int width) {
@@ -206,11 +229,11 @@ CheckWindow::CheckWindow(ErrorReporter report, QWidget* parent, FileChooser choo
     progress_->setRange(0, 0);
     progress_->setTextVisible(false);
     progress_->setMaximumWidth(160);
-    progress_->setAccessibleName(QStringLiteral("Checking"));
+    progress_->setAccessibleName(tr("Checking"));
     cancelButton_->setObjectName(QStringLiteral("Cancel"));
     connect(cancelButton_, &QPushButton::clicked, this, &CheckWindow::cancel);
     exportButton_->setObjectName(QStringLiteral("ExportCsv"));
-    exportButton_->setToolTip(QStringLiteral("Writes the rows as shown, sorted and filtered"));
+    exportButton_->setToolTip(tr("Writes the rows as shown, sorted and filtered"));
     connect(exportButton_, &QPushButton::clicked, this, &CheckWindow::exportCsv);
 
     addCloseKeys(*this);
@@ -261,7 +284,7 @@ void CheckWindow::check(const QString& dataFolder) {
         run_->cancel();
     }
     dataFolder_ = dataFolder;
-    setWindowTitle(QStringLiteral("Check data folder - ") + QDir::toNativeSeparators(dataFolder));
+    setWindowTitle(tr("Check data folder - %1").arg(QDir::toNativeSeparators(dataFolder)));
     model_->clear();
     kitsWithProblems_ = 0;
     lastFolderWithProblems_.clear();
@@ -273,7 +296,7 @@ void CheckWindow::check(const QString& dataFolder) {
     connect(run_, &CheckRun::progressed, this, &CheckWindow::addRows, Qt::QueuedConnection);
     connect(run_, &CheckRun::finished, this, &CheckWindow::finish, Qt::QueuedConnection);
     run_->start();
-    checkText_ = QStringLiteral("Checking…");
+    checkText_ = tr("Checking…");
     updateSummary();
     showRunning(true);
 }
@@ -297,8 +320,7 @@ void CheckWindow::addRows(const QList<FindingRow>& rows, qsizetype kitFoldersChe
     model_->append(rows);
     fitFolderColumn(rows);
     refreshKindFilter();
-    checkText_ = QStringLiteral("Checking… ") + foldersText(kitFoldersChecked, kitsWithProblems_) +
-                 QLatin1Char('.');
+    checkText_ = tr("Checking… %1.").arg(foldersText(kitFoldersChecked, kitsWithProblems_));
     updateSummary();
 }
 
@@ -341,7 +363,7 @@ void CheckWindow::refreshKindFilter() {
         }
     }
     kinds.prepend(kAllKinds);
-    texts.prepend(QStringLiteral("All kinds (") + QString::number(all) + QLatin1Char(')'));
+    texts.prepend(tr("All kinds (%1)").arg(all));
     bool sameKinds = kindFilter_->count() == kinds.size();
     for (int i = 0; sameKinds && i < kinds.size(); ++i) {
         sameKinds = kindFilter_->itemData(i).toInt() == kinds[i];
@@ -399,18 +421,24 @@ void CheckWindow::updateSummary() {
     const qsizetype filteredOut = total - hiddenNotes - shown;
     QString text = checkText_;
     if (total > 0 && shown == total) {
-        text += QStringLiteral(" Showing all ") + counted(total, "finding.", "findings.");
+        text += tr(" Showing all %1.")
+                    .arg(counted(total, QT_TRANSLATE_NOOP("vestora::CheckWindow", "%1 finding"),
+                                 QT_TRANSLATE_NOOP("vestora::CheckWindow", "%1 findings")));
     } else if (total > 0) {
         QStringList hidden;
         if (hiddenNotes > 0) {
-            hidden += counted(hiddenNotes, "note", "notes");
+            hidden += counted(hiddenNotes, QT_TRANSLATE_NOOP("vestora::CheckWindow", "%1 note"),
+                              QT_TRANSLATE_NOOP("vestora::CheckWindow", "%1 notes"));
         }
         if (filteredOut > 0) {
-            hidden += QString::number(filteredOut) + QStringLiteral(" by the filters");
+            hidden += tr("%1 by the filters").arg(filteredOut);
         }
-        text += QStringLiteral(" Showing ") + QString::number(shown) + QStringLiteral(" of ") +
-                counted(total, "finding", "findings") + QStringLiteral("; hidden: ") +
-                hidden.join(QStringLiteral(", ")) + QLatin1Char('.');
+        //: %1 rows shown of %2 findings; %3 lists what is hidden.
+        text += tr(" Showing %1 of %2; hidden: %3.")
+                    .arg(QString::number(shown),
+                         counted(total, QT_TRANSLATE_NOOP("vestora::CheckWindow", "%1 finding"),
+                                 QT_TRANSLATE_NOOP("vestora::CheckWindow", "%1 findings")),
+                         hidden.join(QStringLiteral(", ")));
     }
     summary_->setText(text);
 }
@@ -421,10 +449,10 @@ void CheckWindow::chooseRow(const QModelIndex& index) {
     }
     const FindingRow& row = model_->row(proxy_->mapToSource(index).row());
     if (!row.folderOpenable) {
-        reportError_(this, QDir::toNativeSeparators(row.folder) +
-                               QStringLiteral(" cannot be opened: a folder name on its path is not "
-                                              "valid UTF-8 (shown here with \uFFFD). Rename the "
-                                              "folder, then check the data folder again."));
+        reportError_(this, tr("%1 cannot be opened: a folder name on its path is not valid UTF-8 "
+                              "(shown here with \uFFFD). Rename the folder, then check the data "
+                              "folder again.")
+                               .arg(QDir::toNativeSeparators(row.folder)));
         return;
     }
     emit kitChosen(row.folder.isEmpty() ? dataFolder_ : QDir(dataFolder_).filePath(row.folder));
@@ -434,7 +462,7 @@ void CheckWindow::exportCsv() {
     const QString suggested =
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
             .filePath(QFileInfo(dataFolder_).fileName() + QStringLiteral(" check.csv"));
-    const QString path = chooser_(this, QStringLiteral("Export CSV"), suggested);
+    const QString path = chooser_(this, tr("Export CSV"), suggested);
     if (path.isEmpty()) {
         return;
     }
@@ -447,9 +475,11 @@ void CheckWindow::exportCsv() {
         reportError_(this, *failure);
         return;
     }
-    setStatus(QStringLiteral("Exported ") + counted(proxy_->rowCount(), "row", "rows") +
-              QStringLiteral(" to ") +
-              QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) + QLatin1Char('.'));
+    setStatus(
+        tr("Exported %1 to %2.")
+            .arg(counted(proxy_->rowCount(), QT_TRANSLATE_NOOP("vestora::CheckWindow", "%1 row"),
+                         QT_TRANSLATE_NOOP("vestora::CheckWindow", "%1 rows")),
+                 QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
 }
 
 void CheckWindow::setStatus(const QString& text) {

@@ -5,14 +5,22 @@
 #include "kitconfig/utf8.h"
 #include "shell/eightbit.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
 namespace vestora {
 namespace {
 
-const char* const kHeaders[] = {"Kit folder", "Line",      "Level",        "Kind",
-                                "Key",        "File text", "Editor shows", "Detail"};
+const char* const kHeaders[] = {QT_TRANSLATE_NOOP("vestora::FindingsModel", "Kit folder"),
+                                QT_TRANSLATE_NOOP("vestora::FindingsModel", "Line"),
+                                QT_TRANSLATE_NOOP("vestora::FindingsModel", "Level"),
+                                QT_TRANSLATE_NOOP("vestora::FindingsModel", "Kind"),
+                                QT_TRANSLATE_NOOP("vestora::FindingsModel", "Key"),
+                                QT_TRANSLATE_NOOP("vestora::FindingsModel", "File text"),
+                                QT_TRANSLATE_NOOP("vestora::FindingsModel", "Editor shows"),
+                                QT_TRANSLATE_NOOP("vestora::FindingsModel", "Detail")};
 static_assert(std::size(kHeaders) == FindingsModel::ColumnCount);
 
 // Made once: a large table asks for them for every row it sorts, filters or paints.
@@ -20,7 +28,9 @@ const std::array<QString, kFindingKindCount>& kindTitles() {
     static const std::array<QString, kFindingKindCount> titles = [] {
         std::array<QString, kFindingKindCount> made;
         for (std::size_t kind = 0; kind < kFindingKindCount; ++kind) {
-            made[kind] = QString::fromLatin1(findingKindName(static_cast<FindingKind>(kind)));
+            // The names are the core's literals, so they end in a zero.
+            made[kind] = QCoreApplication::translate(
+                "vestora::FindingKind", findingKindName(static_cast<FindingKind>(kind)).data());
             if (!made[kind].isEmpty()) {
                 made[kind][0] = made[kind][0].toUpper();
             }
@@ -75,8 +85,8 @@ QString findingKindTitle(FindingKind kind) {
 }
 
 QString findingLevelTitle(FindingKind kind) {
-    static const QString problem = QStringLiteral("Problem");
-    static const QString note = QStringLiteral("Note");
+    static const QString problem = QCoreApplication::translate("vestora::FindingsModel", "Problem");
+    static const QString note = QCoreApplication::translate("vestora::FindingsModel", "Note");
     return findingLevel(kind) == FindingLevel::Problem ? problem : note;
 }
 
@@ -151,7 +161,7 @@ QVariant FindingsModel::headerData(int section, Qt::Orientation orientation, int
         section >= ColumnCount) {
         return {};
     }
-    return QString::fromLatin1(kHeaders[section]);
+    return QCoreApplication::translate("vestora::FindingsModel", kHeaders[section]);
 }
 
 FindingsFilter::FindingsFilter(FindingsModel& model, QObject* parent)

@@ -22,7 +22,7 @@ public:
     [[nodiscard]] bool shown() const;
 
     static QString explanation() {
-        return QStringLiteral("six hexadecimal digits, red green blue, e.g. FF0000");
+        return tr("six hexadecimal digits, red green blue, e.g. FF0000");
     }
 
 private:

@@ -14,7 +14,8 @@ const QColor kRim(176, 112, 0);
 } // namespace
 
 FieldMark::FieldMark(const QString& caption, QWidget* parent) : QWidget(parent) {
-    setAccessibleName(caption + QStringLiteral(": note"));
+    //: Follows a field's caption in the name a screen reader says for its note mark.
+    setAccessibleName(caption + tr(": note"));
     hide();
 }
 

@@ -4,6 +4,7 @@
 #include "fields/ui/fieldmark.h"
 #include "kitconfig/listeditorrule.h"
 #include "shell/eightbit.h"
+#include "shell/fieldcaption.h"
 #include "shell/twips.h"
 
 #include <QCheckBox>
@@ -50,7 +51,7 @@ FieldPanel::FieldPanel(QWidget* parent) : QGroupBox(parent) {
 
 void FieldPanel::createRow(const KitField& field) {
     const int top = rowTop(field.row);
-    const QString caption = designName(field.caption);
+    const QString caption = fieldCaption(field);
 
     auto* label = new QLabel(caption, this);
     label->setObjectName(designName(field.label));
@@ -68,7 +69,7 @@ void FieldPanel::createRow(const KitField& field) {
         auto* check = new QCheckBox(this);
         check->setGeometry(twipsRect(kCheckBoxLeft, top, kCheckBoxWidth, kRowHeight));
         // The window greys it out: it does nothing, and a screen reader says why it is there.
-        check->setAccessibleDescription(QStringLiteral("not used: kept from the original layout"));
+        check->setAccessibleDescription(tr("not used: kept from the original layout"));
         partner = check;
     } else {
         auto* box = new QLineEdit(this);

@@ -5,21 +5,24 @@
 #include "shell/eightbit.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace vestora {
 namespace {
 
 QString linesIgnored(std::size_t count) {
-    return count == 1 ? QStringLiteral("1 line ignored")
-                      : QStringLiteral("%1 lines ignored").arg(static_cast<qulonglong>(count));
+    return count == 1 ? QCoreApplication::translate("vestora::KitClipboard", "1 line ignored")
+                      : QCoreApplication::translate("vestora::KitClipboard", "%1 lines ignored")
+                            .arg(static_cast<qulonglong>(count));
 }
 
 } // namespace
 
 void copyKitValues(KitDocument& document) {
     QGuiApplication::clipboard()->setText(fromEightBit(kitValuesText(document.values())));
-    document.say(QStringLiteral("the %1 values copied").arg(kKitFieldCount));
+    document.say(QCoreApplication::translate("vestora::KitClipboard", "the %1 values copied")
+                     .arg(kKitFieldCount));
 }
 
 void pasteKitValues(KitDocument& document, QWidget* dialogParent, const ErrorReporter& report) {
@@ -31,20 +34,25 @@ void pasteKitValues(KitDocument& document, QWidget* dialogParent, const ErrorRep
     }
     if (static_cast<std::size_t>(text.size()) > kKitFileMaxBytes ||
         bytes.size() > kKitFileMaxBytes) {
-        report(dialogParent, QStringLiteral("Nothing was pasted: the clipboard's text is "
-                                            "larger than the %1 bytes a kit file may have.")
-                                 .arg(kKitFileMaxBytes));
+        report(dialogParent,
+               QCoreApplication::translate("vestora::KitClipboard",
+                                           "Nothing was pasted: the clipboard's text is "
+                                           "larger than the %1 bytes a kit file may have.")
+                   .arg(kKitFileMaxBytes));
         return;
     }
     const PastedValues pasted = pastedValues(bytes, document.values());
-    document.editMany(pasted.texts, pasted.set, QStringLiteral("Paste Kit Values"));
+    document.editMany(pasted.texts, pasted.set,
+                      QCoreApplication::translate("vestora::KitClipboard", "Paste Kit Values"));
     const auto set = static_cast<qulonglong>(pasted.set.count());
     document.say(
-        set == 0 ? QStringLiteral("pasted no setting; %1").arg(linesIgnored(pasted.ignoredLines))
-                 : QStringLiteral("pasted %1 of %2 settings; %3")
-                       .arg(set)
-                       .arg(kKitFieldCount)
-                       .arg(linesIgnored(pasted.ignoredLines)));
+        set == 0
+            ? QCoreApplication::translate("vestora::KitClipboard", "pasted no setting; %1")
+                  .arg(linesIgnored(pasted.ignoredLines))
+            : QCoreApplication::translate("vestora::KitClipboard", "pasted %1 of %2 settings; %3")
+                  .arg(set)
+                  .arg(kKitFieldCount)
+                  .arg(linesIgnored(pasted.ignoredLines)));
 }
 
 } // namespace vestora

@@ -1,7 +1,9 @@
 #include "kitconfig/ui/kitdocument.h"
 
 #include "shell/eightbit.h"
+#include "shell/fieldcaption.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTime>
@@ -13,7 +15,8 @@ namespace {
 
 // How a value is named in an undo step: what its list or box shows.
 QString shownValue(const std::string& text) {
-    return text.empty() ? QStringLiteral("(empty)") : fromEightBit(text);
+    return text.empty() ? QCoreApplication::translate("vestora::KitDocument", "(empty)")
+                        : fromEightBit(text);
 }
 
 } // namespace
@@ -44,8 +47,9 @@ public:
 
     // "Collar 33 → 10".
     static QString stepText(const KitDocument::Change& change) {
-        return QStringLiteral("%1 %2 \u2192 %3")
-            .arg(fromEightBit(kKitFields[change.field].caption), shownValue(change.before),
+        //: An undo step: the field's caption, its value before and after.
+        return QCoreApplication::translate("vestora::KitDocument", "%1 %2 \u2192 %3")
+            .arg(fieldCaption(kKitFields[change.field]), shownValue(change.before),
                  shownValue(change.after));
     }
 
@@ -76,9 +80,10 @@ std::string KitDocument::note(std::size_t field) const {
     if (kind_ != Kind::Kit) {
         return notes_[field];
     }
-    return notes_[field] + (inFile_[field] ? "; a save keeps the file's line as it is unless "
-                                             "you change the value"
-                                           : "; a save leaves it out unless you change the value");
+    return notes_[field] +
+           toEightBit(inFile_[field] ? tr("; a save keeps the file's line as it is unless you "
+                                          "change the value")
+                                     : tr("; a save leaves it out unless you change the value"));
 }
 
 FieldSet KitDocument::fieldsSaveWrites() const {
@@ -150,7 +155,7 @@ void KitDocument::setDataFolder(const QString& dataFolder) {
     kind_ = Kind::None;
     onDisk_ = {};
     history_.clear();
-    remember(QStringLiteral("Data folder %1: select a kit folder in the tree")
+    remember(tr("Data folder %1: select a kit folder in the tree")
                  .arg(QDir::toNativeSeparators(dataFolder)));
 }
 
@@ -176,9 +181,8 @@ void KitDocument::loadFailed(const QString& folder) {
     const QString failed = shownName(folder);
     said_.clear();
     message_ = folder_.isEmpty()
-                   ? QStringLiteral("%1: could not be read; no kit is loaded").arg(failed)
-                   : QStringLiteral("%1: could not be read; the fields still show %2")
-                         .arg(failed, shownName());
+                   ? tr("%1: could not be read; no kit is loaded").arg(failed)
+                   : tr("%1: could not be read; the fields still show %2").arg(failed, shownName());
     showStatus();
     emit loadRefused(folder);
 }
@@ -196,10 +200,10 @@ void KitDocument::saved(const FieldSet& written, std::string kitFile) {
     emit notesChanged();
     const std::size_t kept = kKitFieldCount - written.count();
     QString message =
-        QStringLiteral("Saved %1 at %2")
+        tr("Saved %1 at %2")
             .arg(shownName(), QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     if (kept > 0) {
-        message += QStringLiteral("; %1 kept as in the file").arg(kept);
+        message += tr("; %1 kept as in the file").arg(kept);
     }
     remember(message);
 }
@@ -209,8 +213,7 @@ void KitDocument::checkFolder() {
         return;
     }
     gone_ = true;
-    message_ = QStringLiteral("%1 is gone (renamed, moved or deleted): select a kit folder")
-                   .arg(shownName());
+    message_ = tr("%1 is gone (renamed, moved or deleted): select a kit folder").arg(shownName());
     showStatus();
 }
 
@@ -230,11 +233,10 @@ void KitDocument::remember(const QString& message) {
 void KitDocument::showStatus() {
     const bool modified = isModified();
     // A kit that is gone cannot be saved: that it is gone matters more than its changes.
-    QString shown = modified && !gone_
-                        ? QStringLiteral("%1: changed, not saved yet").arg(shownName())
-                        : message_;
+    QString shown =
+        modified && !gone_ ? tr("%1: changed, not saved yet").arg(shownName()) : message_;
     if (modified && gone_) {
-        shown += QStringLiteral("; its changes are not saved");
+        shown += tr("; its changes are not saved");
     }
     if (!said_.isEmpty()) {
         shown = shown.isEmpty() ? said_ : shown + QStringLiteral("; ") + said_;

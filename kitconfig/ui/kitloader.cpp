@@ -66,15 +66,15 @@ void KitLoader::readFolder(FolderRead& read) {
     // A save writes where the load read: never through a link out of the data folder.
     if (const std::optional<QString> target = outsideTarget(read.folder, read.dataFolder)) {
         read.failure =
-            QStringLiteral("%1 was not loaded: it leads to %2, outside the data "
-                           "folder %3.")
+            tr("%1 was not loaded: it leads to %2, outside the data "
+               "folder %3.")
                 .arg(QDir::toNativeSeparators(read.folder), QDir::toNativeSeparators(*target),
                      QDir::toNativeSeparators(read.dataFolder));
         return;
     }
     KitFolderListing listing = listKitFolder(read.folder);
     if (!listing.failure.isEmpty()) {
-        read.failure = QStringLiteral("Could not list the kit folder %1: %2")
+        read.failure = tr("Could not list the kit folder %1: %2")
                            .arg(QDir::toNativeSeparators(read.folder), listing.failure);
         return;
     }
@@ -85,7 +85,7 @@ void KitLoader::readFolder(FolderRead& read) {
 
     // The report on a folder without a kit file finds nothing: every field keeps its value.
     std::string kitFile;
-    read.summary = QStringLiteral("no config.txt; values kept from the last kit read");
+    read.summary = tr("no config.txt; values kept from the last kit read");
     // Windows and Wine, where the game runs, take CONFIG.TXT for config.txt; the editor does
     // not, so the user is told why this kit shows nothing of it.
     std::vector<std::string> utf8Names;
@@ -98,8 +98,8 @@ void KitLoader::readFolder(FolderRead& read) {
     const std::optional<std::string> variant = kitFileNameCaseVariant(utf8Names);
     if (variant && !kitFileListed) {
         read.kind = KitDocument::Kind::Kit;
-        read.summary = QStringLiteral("holds %1, and the editor reads only config.txt; values "
-                                      "kept from the last kit read")
+        read.summary = tr("holds %1, and the editor reads only config.txt; values "
+                          "kept from the last kit read")
                            .arg(QString::fromStdString(*variant));
     }
     const QString path = QDir(read.folder).filePath(kitFileName);
@@ -110,8 +110,7 @@ void KitLoader::readFolder(FolderRead& read) {
         QString reason;
         std::optional<std::string> bytes = readWholeFile(path, kKitFileMaxBytes, &reason);
         if (!bytes) {
-            read.failure =
-                QStringLiteral("Could not read %1: %2").arg(QDir::toNativeSeparators(path), reason);
+            read.failure = tr("Could not read %1: %2").arg(QDir::toNativeSeparators(path), reason);
             return;
         }
         read.onDisk.kitFile = *bytes;
@@ -121,13 +120,12 @@ void KitLoader::readFolder(FolderRead& read) {
         } else {
             // Nothing in it for a save to keep: it is filled as a new kit's would be.
             read.kind = KitDocument::Kind::NewKit;
-            read.summary =
-                QStringLiteral("config.txt holds no setting; values kept from the last kit read");
+            read.summary = tr("config.txt holds no setting; values kept from the last kit read");
         }
     } else if (!variant && holdsFolders) {
         read.kind = KitDocument::Kind::TeamFolder;
         read.fields.values = read.startTexts;
-        read.summary = QStringLiteral("a team folder, not a kit: choose one of its kits");
+        read.summary = tr("a team folder, not a kit: choose one of its kits");
         return;
     }
     read.fields.values = loadedEditorTexts(read.configuration, read.startTexts);
@@ -143,8 +141,8 @@ void KitLoader::readFolder(FolderRead& read) {
     }
     // Said first: a status line too short for the whole text shortens its end.
     if (variant && kitFileListed) {
-        read.summary = QStringLiteral("beside it is %1, which Windows and the game may read "
-                                      "instead; %2")
+        read.summary = tr("beside it is %1, which Windows and the game may read "
+                          "instead; %2")
                            .arg(QString::fromStdString(*variant), read.summary);
     }
 }

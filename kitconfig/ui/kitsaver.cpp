@@ -8,6 +8,7 @@
 #include "shell/atomicwrite.h"
 #include "shell/wholefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -33,16 +34,21 @@ std::optional<QString> kitFileCaseVariant(const QStringList& fileNames) {
 enum class OnChangedDisk { Overwrite, Reload, Cancel };
 
 OnChangedDisk askAboutChangedFile(QWidget* parent, const QString& path) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Vestora by Talvex"),
-                    QStringLiteral("%1 was changed on disk since it was loaded.")
+    QMessageBox box(QMessageBox::Warning,
+                    QCoreApplication::translate("vestora::KitSaver", "Vestora by Talvex"),
+                    QCoreApplication::translate("vestora::KitSaver",
+                                                "%1 was changed on disk since it was loaded.")
                         .arg(QDir::toNativeSeparators(path)),
                     QMessageBox::Save | QMessageBox::Reset | QMessageBox::Cancel, parent);
     box.setObjectName(QStringLiteral("ChangedOnDisk"));
-    box.setInformativeText(QStringLiteral(
+    box.setInformativeText(QCoreApplication::translate(
+        "vestora::KitSaver",
         "Overwrite replaces it with the values shown; Reload shows the file's values and drops "
         "your changes."));
-    box.button(QMessageBox::Save)->setText(QStringLiteral("Overwrite"));
-    box.button(QMessageBox::Reset)->setText(QStringLiteral("Reload"));
+    box.button(QMessageBox::Save)
+        ->setText(QCoreApplication::translate("vestora::KitSaver", "Overwrite"));
+    box.button(QMessageBox::Reset)
+        ->setText(QCoreApplication::translate("vestora::KitSaver", "Reload"));
     box.setDefaultButton(QMessageBox::Cancel);
     switch (box.exec()) {
     case QMessageBox::Save:
@@ -55,9 +61,9 @@ OnChangedDisk askAboutChangedFile(QWidget* parent, const QString& path) {
 }
 
 bool agrees(QWidget* parent, const QString& question) {
-    return QMessageBox::question(parent, QStringLiteral("Vestora by Talvex"), question,
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes) == QMessageBox::Yes;
+    return QMessageBox::question(
+               parent, QCoreApplication::translate("vestora::KitSaver", "Vestora by Talvex"),
+               question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 } // namespace
@@ -70,15 +76,14 @@ KitSaver::KitSaver(KitDocument& document, QString templateFolder, QWidget* dialo
 bool KitSaver::save() {
     const QString folder = document_.folder();
     if (folder.isEmpty()) {
-        reportError_(dialogParent_,
-                     QStringLiteral("Nothing was saved: no kit folder is selected. "
-                                    "Select a kit folder in the folder tree first."));
+        reportError_(dialogParent_, tr("Nothing was saved: no kit folder is selected. "
+                                       "Select a kit folder in the folder tree first."));
         return false;
     }
     if (document_.kind() == KitDocument::Kind::TeamFolder) {
         reportError_(dialogParent_,
-                     QStringLiteral("Nothing was saved: %1 is a team folder, not a kit. Choose one "
-                                    "of its kits in the folder tree.")
+                     tr("Nothing was saved: %1 is a team folder, not a kit. Choose one "
+                        "of its kits in the folder tree.")
                          .arg(document_.shownName()));
         return false;
     }
@@ -86,8 +91,8 @@ bool KitSaver::save() {
     const QString path = QDir(folder).filePath(kitFileName);
     if (!QFileInfo(folder).isDir()) {
         reportError_(dialogParent_,
-                     QStringLiteral("Nothing was saved to %1: the kit folder %2 is gone (renamed, "
-                                    "moved or deleted). Select a kit folder in the folder tree.")
+                     tr("Nothing was saved to %1: the kit folder %2 is gone (renamed, "
+                        "moved or deleted). Select a kit folder in the folder tree.")
                          .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder)));
         document_.checkFolder();
         return false;
@@ -99,18 +104,18 @@ bool KitSaver::save() {
         (listing.identity && document_.onDisk().folder &&
          listing.identity != document_.onDisk().folder)) {
         reportError_(dialogParent_,
-                     QStringLiteral("Nothing was saved to %1: %2 is no longer the folder that was "
-                                    "loaded (it was replaced or moved, or a link now stands on its "
-                                    "way). Select the kit again in the folder tree.")
+                     tr("Nothing was saved to %1: %2 is no longer the folder that was "
+                        "loaded (it was replaced or moved, or a link now stands on its "
+                        "way). Select the kit again in the folder tree.")
                          .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder)));
         return false;
     }
     if (const std::optional<QString> variant = kitFileCaseVariant(listing.fileNames)) {
         reportError_(
             dialogParent_,
-            QStringLiteral("Nothing was saved: this kit folder holds %1, which Windows "
-                           "and the game take for %2. The editor reads and writes only "
-                           "%2: rename the file to %2 to edit this kit.")
+            tr("Nothing was saved: this kit folder holds %1, which Windows "
+               "and the game take for %2. The editor reads and writes only "
+               "%2: rename the file to %2 to edit this kit.")
                 .arg(QDir::toNativeSeparators(QDir(folder).filePath(*variant)), kitFileName));
         return false;
     }
@@ -120,9 +125,8 @@ bool KitSaver::save() {
     const std::optional<std::string> templateBytes =
         readWholeFile(templatePath, kKitFileMaxBytes, &reason);
     if (!templateBytes) {
-        reportError_(dialogParent_,
-                     QStringLiteral("Nothing was saved: could not read the save template %1: %2")
-                         .arg(QDir::toNativeSeparators(templatePath), reason));
+        reportError_(dialogParent_, tr("Nothing was saved: could not read the save template %1: %2")
+                                        .arg(QDir::toNativeSeparators(templatePath), reason));
         return false;
     }
     // The old file's lines that are no setting of the written keys (notes, keys the editor
@@ -134,8 +138,8 @@ bool KitSaver::save() {
     if (kitFileExists) {
         std::optional<std::string> old = readWholeFile(path, kKitFileMaxBytes, &reason);
         if (!old) {
-            reportError_(dialogParent_, QStringLiteral("Nothing was saved: could not read %1 to "
-                                                       "keep its other lines: %2")
+            reportError_(dialogParent_, tr("Nothing was saved: could not read %1 to "
+                                           "keep its other lines: %2")
                                             .arg(QDir::toNativeSeparators(path), reason));
             return false;
         }
@@ -163,11 +167,10 @@ bool KitSaver::save() {
         const QString kit = document_.shownName();
         if (!agrees(dialogParent_,
                     kitFileExists
-                        ? QStringLiteral("%1 has a config.txt with no setting. Fill it with the "
-                                         "values shown?")
+                        ? tr("%1 has a config.txt with no setting. Fill it with the "
+                             "values shown?")
                               .arg(kit)
-                        : QStringLiteral("%1 has no config.txt. Create it with the values shown?")
-                              .arg(kit))) {
+                        : tr("%1 has no config.txt. Create it with the values shown?").arg(kit))) {
             return false;
         }
         written = kAllFields;
@@ -175,19 +178,17 @@ bool KitSaver::save() {
     const SavedKitFile saved =
         savedKitFile(templateTextFromFile(*templateBytes), document_.values(), written, oldKitFile);
     if (saved.settingCount == 0) {
-        reportError_(dialogParent_,
-                     QStringLiteral("Nothing was saved: the save template %1 holds no setting.")
-                         .arg(QDir::toNativeSeparators(templatePath)));
+        reportError_(dialogParent_, tr("Nothing was saved: the save template %1 holds no setting.")
+                                        .arg(QDir::toNativeSeparators(templatePath)));
         return false;
     }
     // A file the editor would refuse to read back is not written.
     if (saved.bytes.size() > kKitFileMaxBytes) {
-        reportError_(dialogParent_,
-                     QStringLiteral("Nothing was saved to %1: it would be %2 bytes, more than "
-                                    "the %3 bytes a kit file may have.")
-                         .arg(QDir::toNativeSeparators(path))
-                         .arg(saved.bytes.size())
-                         .arg(kKitFileMaxBytes));
+        reportError_(dialogParent_, tr("Nothing was saved to %1: it would be %2 bytes, more than "
+                                       "the %3 bytes a kit file may have.")
+                                        .arg(QDir::toNativeSeparators(path))
+                                        .arg(saved.bytes.size())
+                                        .arg(kKitFileMaxBytes));
         return false;
     }
 

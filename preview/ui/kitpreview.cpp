@@ -10,15 +10,22 @@
 namespace vestora {
 namespace {
 
+// Said by a screen reader with each part's colour.
 const char* const kPartNames[kKitPartCount] = {
-    "shirt", "stripes", "collar and trim", "shorts", "socks", "team colour 1", "team colour 2",
+    QT_TRANSLATE_NOOP("vestora::KitPreview", "shirt"),
+    QT_TRANSLATE_NOOP("vestora::KitPreview", "stripes"),
+    QT_TRANSLATE_NOOP("vestora::KitPreview", "collar and trim"),
+    QT_TRANSLATE_NOOP("vestora::KitPreview", "shorts"),
+    QT_TRANSLATE_NOOP("vestora::KitPreview", "socks"),
+    QT_TRANSLATE_NOOP("vestora::KitPreview", "team colour 1"),
+    QT_TRANSLATE_NOOP("vestora::KitPreview", "team colour 2"),
 };
 
 } // namespace
 
 KitPreview::KitPreview(int thumbnailSide, QWidget* parent)
     : QWidget(parent), thumbnailSide_(thumbnailSide) {
-    setAccessibleName(QStringLiteral("Kit preview"));
+    setAccessibleName(tr("Kit preview"));
     // Reachable with Tab like any control, so a screen reader can read its description.
     setFocusPolicy(Qt::StrongFocus);
     if (QAccessible::isActive()) {
@@ -44,13 +51,13 @@ void KitPreview::describe() {
     QStringList parts;
     for (std::size_t i = 0; i < kKitPartCount; ++i) {
         const std::optional<Rgb>& colour = colours_[i];
-        parts.append(QString::fromLatin1(kPartNames[i]) + QLatin1Char(' ') +
+        parts.append(tr(kPartNames[i]) + QLatin1Char(' ') +
                      (colour ? QStringLiteral("%1%2%3")
                                    .arg(colour->red, 2, 16, QLatin1Char('0'))
                                    .arg(colour->green, 2, 16, QLatin1Char('0'))
                                    .arg(colour->blue, 2, 16, QLatin1Char('0'))
                                    .toUpper()
-                             : QStringLiteral("no colour")));
+                             : tr("no colour")));
     }
     setAccessibleDescription(parts.join(QStringLiteral(", ")));
 }

@@ -3,6 +3,7 @@
 #include "shell/wholefile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImageReader>
@@ -34,7 +35,8 @@ DecodedPicture decodePicture(const QString& path, const QSize& shownSize,
     QString reason;
     const std::optional<std::string> bytes = readWholeFile(path, kMostPictureBytes, &reason);
     if (!bytes) {
-        picture.failure = QStringLiteral("not read: %1").arg(reason);
+        picture.failure =
+            QCoreApplication::translate("vestora::PictureDecoder", "not read: %1").arg(reason);
         return picture;
     }
     QByteArray data = QByteArray::fromRawData(bytes->data(), static_cast<qsizetype>(bytes->size()));
@@ -43,12 +45,14 @@ DecodedPicture decodePicture(const QString& path, const QSize& shownSize,
     QImageReader reader(&buffer);
     const QSize size = reader.size();
     if (!size.isValid()) {
-        picture.failure =
-            QStringLiteral("not a picture that can be read (%1)").arg(reader.errorString());
+        picture.failure = QCoreApplication::translate("vestora::PictureDecoder",
+                                                      "not a picture that can be read (%1)")
+                              .arg(reader.errorString());
         return picture;
     }
     if (qint64(size.width()) * size.height() > kMostPicturePixels) {
-        picture.failure = QStringLiteral("too large to show (%1 x %2 pixels)")
+        picture.failure = QCoreApplication::translate("vestora::PictureDecoder",
+                                                      "too large to show (%1 x %2 pixels)")
                               .arg(size.width())
                               .arg(size.height());
         return picture;
@@ -60,8 +64,9 @@ DecodedPicture decodePicture(const QString& path, const QSize& shownSize,
     }
     const QImage image = reader.read();
     if (image.isNull()) {
-        picture.failure =
-            QStringLiteral("not a picture that can be read (%1)").arg(reader.errorString());
+        picture.failure = QCoreApplication::translate("vestora::PictureDecoder",
+                                                      "not a picture that can be read (%1)")
+                              .arg(reader.errorString());
         return picture;
     }
     picture.shown = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);

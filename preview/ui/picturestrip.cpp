@@ -90,7 +90,7 @@ QIcon iconOf(const QImage& thumbnail) {
 PictureStrip::PictureStrip(QWidget* parent)
     : QListWidget(parent), waiting_(waitingThumbnail()), failed_(failedThumbnail()) {
     setObjectName(QStringLiteral("KitPictures"));
-    setAccessibleName(QStringLiteral("Kit pictures"));
+    setAccessibleName(tr("Kit pictures"));
     setFlow(QListView::LeftToRight);
     setWrapping(false);
     setMovement(QListView::Static);
@@ -123,8 +123,8 @@ void PictureStrip::setPictures(const QStringList& names) {
     pictures_ = names;
     clear();
     auto* preview = new QListWidgetItem(this);
-    preview->setData(Qt::AccessibleTextRole, QStringLiteral("Kit preview"));
-    preview->setToolTip(QStringLiteral("Kit preview"));
+    preview->setData(Qt::AccessibleTextRole, tr("Kit preview"));
+    preview->setToolTip(tr("Kit preview"));
     for (const QString& name : names) {
         auto* item = new QListWidgetItem(waiting_, QString(), this);
         item->setData(Qt::AccessibleTextRole, name);

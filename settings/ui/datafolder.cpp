@@ -7,6 +7,7 @@
 #include "shell/statusline.h"
 #include "shell/wholefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,10 +20,11 @@ namespace {
 // holds, whose name ends as a data folder's does (a kit or team folder chosen by mistake, or
 // the game's folder).
 QString notADataFolder(const QString& chosen) {
-    QString message =
-        QStringLiteral("%1 was not opened: a data folder's name ends in GDB or gdb (for example "
-                       "D:\\Games\\Data\\GDB), and this folder's does not.")
-            .arg(QDir::toNativeSeparators(chosen));
+    QString message = QCoreApplication::translate(
+                          "vestora::DataFolder",
+                          "%1 was not opened: a data folder's name ends in GDB or gdb (for example "
+                          "D:\\Games\\Data\\GDB), and this folder's does not.")
+                          .arg(QDir::toNativeSeparators(chosen));
     const auto accepted = [](const QString& path) {
         return isAcceptedDataFolder(toEightBit(QDir::toNativeSeparators(path)));
     };
@@ -42,7 +44,8 @@ QString notADataFolder(const QString& chosen) {
         }
     }
     if (!near.isEmpty()) {
-        message += QStringLiteral(" Did you mean %1?").arg(QDir::toNativeSeparators(near));
+        message += QCoreApplication::translate("vestora::DataFolder", " Did you mean %1?")
+                       .arg(QDir::toNativeSeparators(near));
     }
     return message;
 }
@@ -69,7 +72,7 @@ void DataFolder::restore() {
     if (!bytes) {
         // A missing file only means that no folder was chosen yet.
         if (const QFileInfo file(settingsFile()); file.exists() || file.isSymLink()) {
-            status_.showMessage(QStringLiteral("No data folder shown: could not read %1: %2")
+            status_.showMessage(tr("No data folder shown: could not read %1: %2")
                                     .arg(QDir::toNativeSeparators(settingsFile()), reason));
         }
         return;
@@ -82,8 +85,8 @@ void DataFolder::restore() {
     const QString folder = QDir::fromNativeSeparators(fromEightBit(*recorded));
     if (!QFileInfo(folder).isDir()) {
         missingFolder_ = folder;
-        status_.showMessage(QStringLiteral("Data folder not found: %1. Choose one with File > "
-                                           "Open GDB")
+        status_.showMessage(tr("Data folder not found: %1. Choose one with File > "
+                               "Open GDB")
                                 .arg(QDir::toNativeSeparators(folder)));
         return;
     }
@@ -111,7 +114,7 @@ QString DataFolder::browserStart() const {
 }
 
 void DataFolder::choose() {
-    const QString chosen = browser_(dialogParent_, QStringLiteral("Open GDB"), browserStart());
+    const QString chosen = browser_(dialogParent_, tr("Open GDB"), browserStart());
     if (!chosen.isEmpty()) {
         accept(chosen);
     }
@@ -120,8 +123,8 @@ void DataFolder::choose() {
 bool DataFolder::open(const QString& folder) {
     if (!QFileInfo(folder).isDir()) {
         reportError_(dialogParent_,
-                     QStringLiteral("%1 was not opened: it is no longer there (a drive unplugged, "
-                                    "a folder renamed or removed).")
+                     tr("%1 was not opened: it is no longer there (a drive unplugged, "
+                        "a folder renamed or removed).")
                          .arg(QDir::toNativeSeparators(folder)));
         return false;
     }
@@ -138,18 +141,18 @@ bool DataFolder::accept(const QString& chosen) {
     if (!survivesEightBit(QDir::toNativeSeparators(chosen))) {
         reportError_(
             dialogParent_,
-            QStringLiteral("%1 was not opened: %2 keeps the data folder in the "
-                           "system's 8-bit text, which cannot hold every letter of this "
-                           "path, so the next start would not find it. Rename or move "
-                           "the folder so that its path has only letters of the "
-                           "system's language.")
+            tr("%1 was not opened: %2 keeps the data folder in the "
+               "system's 8-bit text, which cannot hold every letter of this "
+               "path, so the next start would not find it. Rename or move "
+               "the folder so that its path has only letters of the "
+               "system's language.")
                 .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(settingsFile())));
         return false;
     }
     // A browser may hand back a typed path that names nothing; recorded, it would greet
     // every later start with a data folder that is gone.
     if (!QFileInfo(chosen).isDir()) {
-        reportError_(dialogParent_, QStringLiteral("%1 was not opened: there is no folder there.")
+        reportError_(dialogParent_, tr("%1 was not opened: there is no folder there.")
                                         .arg(QDir::toNativeSeparators(chosen)));
         return false;
     }

@@ -8,15 +8,15 @@
 namespace vestora {
 
 FirstRunHint::FirstRunHint(QWidget& tree, QWidget* parent)
-    : QFrame(parent), tree_(tree), open_(new QPushButton(QStringLiteral("Open your GDB folder…"))) {
+    : QFrame(parent), tree_(tree), open_(new QPushButton(tr("Open your GDB folder…"))) {
     setObjectName(QStringLiteral("FirstRun"));
     setFrameShape(QFrame::StyledPanel);
-    auto* text = new QLabel(
-        QStringLiteral("No data folder is open yet.\n\n"
-                       "The data folder is where the game's file loader keeps the kits: a "
-                       "folder whose name ends in GDB, such as D:\\Games\\Data\\GDB, holding "
-                       "uni/<team>/<kit> folders, each with its config.txt.\n\n"
-                       "Open it once; the editor shows it at every later start."));
+    auto* text =
+        new QLabel(tr("No data folder is open yet.\n\n"
+                      "The data folder is where the game's file loader keeps the kits: a "
+                      "folder whose name ends in GDB, such as D:\\Games\\Data\\GDB, holding "
+                      "uni/<team>/<kit> folders, each with its config.txt.\n\n"
+                      "Open it once; the editor shows it at every later start."));
     text->setObjectName(QStringLiteral("FirstRunText"));
     text->setWordWrap(true);
     text->setTextFormat(Qt::PlainText);

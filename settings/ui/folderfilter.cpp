@@ -9,9 +9,9 @@
 namespace vestora {
 
 FolderFilter::FolderFilter(FolderTree& tree, QWidget* parent) : QLineEdit(parent), tree_(tree) {
-    setPlaceholderText(QStringLiteral("Find a team or kit (Ctrl+F)"));
-    addNamedClearButton(*this, QStringLiteral("Clear the search"));
-    setAccessibleName(QStringLiteral("Find a team or kit"));
+    setPlaceholderText(tr("Find a team or kit (Ctrl+F)"));
+    addNamedClearButton(*this, tr("Clear the search"));
+    setAccessibleName(tr("Find a team or kit"));
     setVisible(!tree.isHidden());
     tree.installEventFilter(this);
 

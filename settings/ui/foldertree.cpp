@@ -46,7 +46,7 @@ private:
 } // namespace
 
 FolderTree::FolderTree(QWidget* parent) : QTreeView(parent) {
-    setAccessibleName(QStringLiteral("Kit folders"));
+    setAccessibleName(tr("Kit folders"));
     header()->hide();
     header()->setStretchLastSection(false);
     setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -4,6 +4,7 @@
 #include "kitconfig/utf8.h"
 #include "settings/ui/foldertree.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -57,10 +58,15 @@ QString unshownFoldersMessage(const QString& folder, const QStringList& names) {
     }
     const QString holds =
         names.size() == 1
-            ? QStringLiteral("holds a folder whose name is not valid UTF-8")
-            : QStringLiteral("holds %1 folders whose names are not valid UTF-8").arg(names.size());
-    return QStringLiteral("%1 %2, which the tree cannot show or open: %3. Rename them to edit "
-                          "their kits.")
+            ? QCoreApplication::translate("vestora::UnshownFolders",
+                                          "holds a folder whose name is not valid UTF-8")
+            : QCoreApplication::translate("vestora::UnshownFolders",
+                                          "holds %1 folders whose names are not valid UTF-8")
+                  .arg(names.size());
+    return QCoreApplication::translate(
+               "vestora::UnshownFolders",
+               "%1 %2, which the tree cannot show or open: %3. Rename them to edit "
+               "their kits.")
         .arg(QDir::toNativeSeparators(folder), holds, named);
 }
 

@@ -27,9 +27,9 @@ Dialog::Dialog(QUrl downloadPage, UrlOpener openUrl, QWidget* parent)
     designedSize_ = size();
 
     QPushButton* download =
-        addButton(this, "PushButton1", QStringLiteral("Download"), twipsRect(3240, 120, 1575, 375));
+        addButton(this, "PushButton1", tr("Download"), twipsRect(3240, 120, 1575, 375));
     QPushButton* close =
-        addButton(this, "PushButton2", QStringLiteral("Close"), twipsRect(3240, 600, 1575, 375));
+        addButton(this, "PushButton2", tr("Close"), twipsRect(3240, 600, 1575, 375));
 
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setGeometry(twipsRect(120, 120, 3015, 855));
@@ -50,7 +50,8 @@ Dialog::Dialog(QUrl downloadPage, UrlOpener openUrl, QWidget* parent)
 }
 
 void Dialog::showUpdateText(const QString& text, const QString& failure) {
-    label1_->setText(QStringLiteral("Lastet Version : ") + text);
+    //: Followed by the update server's text. The spelling is the original design's.
+    label1_->setText(tr("Lastet Version : ") + text);
     failure_->setText(failure);
     failure_->setAccessibleName(failure);
     failure_->setVisible(!failure.isEmpty());

@@ -70,9 +70,8 @@ void UpdateCheck::show(const FetchedText& fetched) {
         fromEightBit(fetched.text),
         fetched.outcome
             ? QString()
-            : failureText(
-                  QStringLiteral("Could not reach %1").arg(hostOf(fromEightBit(updateAddress_))),
-                  fetched.outcome.failure()));
+            : failureText(tr("Could not reach %1").arg(hostOf(fromEightBit(updateAddress_))),
+                          fetched.outcome.failure()));
     window_->show();
     window_->raise();
     window_->activateWindow();
