@@ -21,12 +21,16 @@ QString& modulePath() {
     return path;
 }
 
+} // namespace
+
 struct Fetched {
     std::string text;
     std::string failure; // UTF-8: why nothing or only part of the text came; "" when all came
 };
 
-// Runs on the fetch thread. The module stays loaded once loaded; a module that cannot be
+namespace {
+
+// Runs beside the window. The module stays loaded once loaded; a module that cannot be
 // loaded fetches nothing, and that is the failure.
 Fetched fetchWithModule(const QString& module, const std::string& url) {
     QLibrary library(module);
@@ -103,13 +107,13 @@ void UpdateCheck::run() {
     running_ = true;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     emit runningChanged(true);
-    // The fetch cannot be cancelled; a thread pool would make the program wait for it at
-    // exit for up to the fetch's time bound, a detached thread does not.
-    if (!fetches_.run([module = fetchModulePath(),
-                       address = updateAddress_] { return fetchWithModule(module, address); },
-                      [this](const Fetched& fetched) { show(fetched.text, fetched.failure); })) {
-        show({}, "no thread could be started for the check");
-    }
+    // The fetch cannot be cancelled: a window closed meanwhile leaves it to end within its
+    // time bound, in a pool nothing waits for.
+    fetches_.start(
+        [module = fetchModulePath(), address = updateAddress_](QPromise<Fetched>& promise) {
+            promise.addResult(fetchWithModule(module, address));
+        },
+        [this](const Fetched& fetched) { show(fetched.text, fetched.failure); });
 }
 
 void UpdateCheck::show(const std::string& text, const std::string& failure) {
