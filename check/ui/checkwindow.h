@@ -37,7 +37,7 @@ public:
 
     // A window of its own that parent owns: it goes with parent and is discarded when closed.
     explicit CheckWindow(QWidget* parent = nullptr);
-    // Stops a running check, waiting only briefly for it.
+    // Stops a running check and waits for none.
     ~CheckWindow() override;
 
     // Checks dataFolder anew, dropping the rows of an earlier check and stopping one that
