@@ -113,7 +113,15 @@ TEST_F(JobsTest, JobsDroppedBeforeThePoolGotToThemNeverRun) {
             promise.addResult(value);
         };
     };
-    jobs.start(gated(gate_, 0), [&](int value) { delivered_.push_back(value); });
+    // The pool's one thread is held by a job already running.
+    std::atomic<bool> holding{false};
+    jobs.start(
+        [&holding, gate = gate_](QPromise<int>&) {
+            holding = true;
+            gate->wait();
+        },
+        [&](int value) { delivered_.push_back(value); });
+    ASSERT_TRUE(QTest::qWaitFor([&holding] { return holding.load(); }));
     for (int value = 1; value <= 5; ++value) {
         jobs.start(counted(value), [&](int delivered) { delivered_.push_back(delivered); });
     }
