@@ -26,9 +26,11 @@ constexpr int countOf(FieldKind kind) {
 
 static_assert(rowsAreAPermutation());
 static_assert(countOf(FieldKind::List) == 18 && countOf(FieldKind::Colour) == 7);
-static_assert(kKitFields[0].valueOffset == 14 && kKitFields[0].readWidths().size() == 3);
-static_assert(kKitFields[11].key == "tight" && kKitFields[11].valueOffset == 8);
-static_assert(kKitFields[24].readWidths().size() == 1 && kKitFields[24].readWidths()[0] == 6);
+static_assert(kitField("shirt.model").valueOffset == 14 &&
+              kitField("shirt.model").readWidths().size() == 3);
+static_assert(kitField("tight").valueOffset == 8);
+static_assert(kitField("team.color2").readWidths().size() == 1 &&
+              kitField("team.color2").readWidths()[0] == 6);
 
 } // namespace
 } // namespace vestora

@@ -3,7 +3,6 @@
 #include "fields/ui/fieldpanel.h"
 #include "kitconfig/fieldtable.h"
 #include "settings/ui/foldertree.h"
-#include "shell/twips.h"
 #include "tests/qtsupport.h"
 
 #include <QAction>
@@ -167,9 +166,10 @@ TEST_F(Form1Test, ScrollBarMovesOnlyTheFieldPanel) {
     EXPECT_EQ(bar->singleStep(), 1);
     EXPECT_EQ(bar->pageStep(), 50);
     const QRect frameBefore = frame->geometry();
-    for (const auto& [value, topTwips] : {std::pair{0, 0}, {1, -100}, {50, -5000}, {100, -10000}}) {
+    // Each step moves the panel up 100 twips, a fifteenth of a pixel each, to the nearest pixel.
+    for (const auto& [value, top] : {std::pair{0, 0}, {1, -7}, {50, -333}, {100, -667}}) {
         bar->setValue(value);
-        EXPECT_EQ(panel->geometry(), QRect(8, twipsToPixels(topTwips), 385, 833)) << value;
+        EXPECT_EQ(panel->geometry(), QRect(8, top, 385, 833)) << value;
         EXPECT_EQ(frame->geometry(), frameBefore);
         EXPECT_EQ(bar->geometry(), QRect(392, 0, 17, 169));
     }
@@ -381,7 +381,7 @@ TEST_F(Form1Test, TabBringsTheFocusedRowWholeIntoView) {
     ASSERT_TRUE(row20->hasFocus());
     // Scrolled no further than needed: row 20's bottom (9855 twips) at the frame's (2655).
     EXPECT_EQ(bar->value(), 72);
-    EXPECT_EQ(test::fieldPanel(form).y(), twipsToPixels(-7200));
+    EXPECT_EQ(test::fieldPanel(form).y(), -480);
 
     for (int tab = 0; tab < 60 && !first->hasFocus(); ++tab) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);

@@ -165,12 +165,14 @@ TEST(LoadReport, FileWithoutFieldsReadsNothing) {
     }
     EXPECT_EQ(loadSummary(loadReport(fixture("bom_first_setting.txt"))),
               "25 of 25 settings read whole");
-    EXPECT_EQ(loadReport(fixture("bom_first_setting.txt")).fields[0].line, 1U);
+    // The mark is not part of the first line's key.
+    EXPECT_EQ(loadReport(fixture("bom_first_setting.txt")).fields[indexOf("shirt.model")].line, 1U);
 }
 
 TEST(LoadReport, LongLinesAreCutInNotes) {
     const std::string line = "collar =" + std::string(500, 'x');
-    const std::string note = fieldNote(kKitFields[indexOf("collar")], loadReport(line).fields[2]);
+    const std::string note =
+        fieldNote(kitField("collar"), loadReport(line).fields[indexOf("collar")]);
     EXPECT_LT(note.size(), 300U);
     EXPECT_NE(note.find("...\""), std::string::npos);
 }

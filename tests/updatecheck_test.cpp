@@ -4,6 +4,8 @@
 #include "about/ui/dialog1.h"
 #include "app/form1.h"
 #include "httptestserver.h"
+#include "shell/jobs.h"
+#include "shell/urlopener.h"
 #include "stallmeter.h"
 #include "tests/qtsupport.h"
 #include "update/ui/dialog.h"
@@ -278,11 +280,9 @@ private:
     bool open_ = false;
 };
 
-// The threads of this process, as Linux lists them.
-int threadCount() {
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
-                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-                                .size());
+// The jobs running beside the window's that may wait on a server, the fetch among them.
+int busySlowWorkers() {
+    return slowWorkPool().activeThreadCount();
 }
 
 HttpTestServer::Handler answeringAfter(const std::shared_ptr<Gate>& gate, std::string body) {
@@ -372,12 +372,13 @@ TEST_F(StalledServer, ClosingTheWindowDuringACheckWaitsForNothing) {
     // the fetch ends later on its own and finds nobody to hand its text to.
     form.reset();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    const int threadsWithTheFetch = threadCount();
+    const int workersWithTheFetch = busySlowWorkers();
+    ASSERT_GT(workersWithTheFetch, 0);
     gate->open();
-    // The fetch's thread ends on its own once the server answers.
+    // The fetch ends on its own once the server answers.
     EXPECT_TRUE(QTest::qWaitFor(
-        [threadsWithTheFetch] { return threadCount() < threadsWithTheFetch; }, 10'000))
-        << "the fetch's thread did not end after the server answered";
+        [workersWithTheFetch] { return busySlowWorkers() < workersWithTheFetch; }, 10'000))
+        << "the fetch did not end after the server answered";
 }
 
 TEST(ClosingDuringACheck, TheProgramEndsWhileTheServerStillHoldsTheFetch) {

@@ -6,8 +6,8 @@
 #include "shell/clearbutton.h"
 #include "shell/eightbit.h"
 #include "shell/fieldcaption.h"
+#include "shell/jobs.h"
 #include "shell/programicon.h"
-#include "shell/promisedjob.h"
 #include "shell/skin.h"
 
 #include <QCloseEvent>
@@ -243,7 +243,7 @@ void ApplyWindow::open(const QString& dataFolder, const EditorTexts& values, con
     const std::filesystem::path root = QFileInfo(dataFolder).filesystemFilePath();
     listingStop_ = std::make_shared<std::atomic<bool>>(false);
     listingPending_ = true;
-    listing_.setFuture(startPromisedJob<KitFolderList>(
+    listing_.setFuture(startJob<KitFolderList>(
         pool_, [root, stop = listingStop_](QPromise<KitFolderList>& promise) {
             promise.addResult(listKitFolders(root, *stop));
         }));
@@ -317,7 +317,7 @@ void ApplyWindow::preview() {
     showProgress(static_cast<int>(folders.size()));
     const std::filesystem::path root = QFileInfo(dataFolder_).filesystemFilePath();
     previewing_.setFuture(
-        startPromisedJob<KitPlan>(pool_, [root, folders, chosen](QPromise<KitPlan>& promise) {
+        startJob<KitPlan>(pool_, [root, folders, chosen](QPromise<KitPlan>& promise) {
             for (const std::string& folder : folders) {
                 if (promise.isCanceled()) {
                     return;
@@ -347,7 +347,7 @@ void ApplyWindow::apply() {
     const std::filesystem::path root = QFileInfo(dataFolder_).filesystemFilePath();
     writingPending_ = true;
     writing_.setFuture(
-        startPromisedJob<BatchKit>(pool_, [root, folders, chosen](QPromise<BatchKit>& promise) {
+        startJob<BatchKit>(pool_, [root, folders, chosen](QPromise<BatchKit>& promise) {
             int done = 0;
             for (const std::string& folder : folders) {
                 if (promise.isCanceled()) {
@@ -380,7 +380,7 @@ void ApplyWindow::undoBatch() {
     raise();
     const std::filesystem::path root = QFileInfo(dataFolder_).filesystemFilePath();
     writingPending_ = true;
-    writing_.setFuture(startPromisedJob<BatchKit>(
+    writing_.setFuture(startJob<BatchKit>(
         pool_, [root, plans = std::move(plans)](QPromise<BatchKit>& promise) mutable {
             int done = 0;
             for (KitPlan& plan : plans) {

@@ -1,9 +1,7 @@
 #include "check/ui/checkrun.h"
 
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QThread>
 
 namespace vestora {
 namespace {
@@ -14,48 +12,48 @@ constexpr qint64 kBatchMilliseconds = 100;
 
 } // namespace
 
-CheckRun* CheckRun::create(const QString& dataFolder) {
-    auto* check = new CheckRun(dataFolder);
-    check->thread_ = QThread::create([check] { check->run(); });
-    check->thread_->setParent(check);
-    // Deleted only once the thread has ended, never while it still uses the run.
-    connect(check->thread_, &QThread::finished, check, &QObject::deleteLater);
-    return check;
-}
-
-void CheckRun::start() {
-    thread_->start();
-}
-
-CheckRun::CheckRun(const QString& dataFolder) : dataFolder_(dataFolder) {
+CheckRun::CheckRun(const QString& dataFolder, QObject* parent)
+    : QObject(parent), dataFolder_(dataFolder) {
     setObjectName(QStringLiteral("CheckRun"));
 }
 
-bool CheckRun::wait(int milliseconds) {
-    return thread_->wait(QDeadlineTimer(milliseconds));
+CheckRun::~CheckRun() {
+    cancel();
 }
 
-void CheckRun::run() {
-    QList<FindingRow> batch;
-    qsizetype checked = 0;
+void CheckRun::start() {
+    job_.start([folder = dataFolder_,
+                stop = stop_](QPromise<Batch>& promise) { run(folder, *stop, promise); },
+               [this](const Batch& batch) {
+                   emit progressed(batch.rows, batch.kitFoldersChecked);
+                   if (batch.summary) {
+                       emit finished(*batch.summary);
+                   }
+               });
+}
+
+void CheckRun::run(const QString& dataFolder, const std::atomic<bool>& stop,
+                   QPromise<Batch>& promise) {
+    Batch batch;
     QElapsedTimer sinceBatch;
     sinceBatch.start();
-    const DataFolderCheckSummary summary = checkDataFolder(
-        QFileInfo(dataFolder_).filesystemFilePath(),
+    DataFolderCheckSummary summary = checkDataFolder(
+        QFileInfo(dataFolder).filesystemFilePath(),
         [&](const KitFolderFindings& kit) {
-            ++checked;
+            ++batch.kitFoldersChecked;
             if (!kit.findings.empty()) {
-                batch.append(findingRows(kit));
+                batch.rows.append(findingRows(kit));
             }
             // The first kit folder at once, so the count shows as soon as the check starts.
-            if (checked == 1 || sinceBatch.elapsed() >= kBatchMilliseconds) {
-                emit progressed(std::exchange(batch, {}), checked);
+            if (batch.kitFoldersChecked == 1 || sinceBatch.elapsed() >= kBatchMilliseconds) {
+                promise.addResult(
+                    Batch{std::exchange(batch.rows, {}), batch.kitFoldersChecked, {}});
                 sinceBatch.restart();
             }
         },
-        cancel_);
-    emit progressed(batch, checked);
-    emit finished(summary);
+        stop);
+    batch.summary = std::move(summary);
+    promise.addResult(std::move(batch));
 }
 
 } // namespace vestora

@@ -1,34 +1,37 @@
-// One check of a data folder on a thread of its own: the findings come back to the UI
-// thread in batches, a few times a second, so a big data folder never stalls the window.
+// One check of a data folder beside the window: the findings come back to the UI thread in
+// batches, a few times a second, so a big data folder never stalls the window.
 #pragma once
 
 #include "check/ui/findingsmodel.h"
 #include "kitconfig/datafoldercheck.h"
+#include "shell/jobs.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 
 #include <atomic>
-
-class QThread;
+#include <memory>
+#include <optional>
 
 namespace vestora {
 
 class CheckRun : public QObject {
     Q_OBJECT
 public:
-    // A check of dataFolder, not yet started: connect to its signals, then start it. Once
-    // started, the run deletes itself when its thread has ended, after finished; keep a
-    // QPointer to it.
-    static CheckRun* create(const QString& dataFolder);
+    // A check of dataFolder for parent, not yet started: connect to its signals, then start
+    // it.
+    CheckRun(const QString& dataFolder, QObject* parent);
+    // Stops the check and waits for none: it ends on its own, soon, and what it still finds
+    // goes nowhere.
+    ~CheckRun() override;
+    CheckRun(const CheckRun&) = delete;
+    CheckRun& operator=(const CheckRun&) = delete;
+
     void start();
 
     // Asks the check to stop soon; finished still follows, saying cancelled.
-    void cancel() { cancel_ = true; }
-
-    // Waits at most milliseconds for the thread to end; whether it has.
-    bool wait(int milliseconds);
+    void cancel() { *stop_ = true; }
 
 signals:
     // Rows found since the last batch, and how many kit folders have been checked so far.
@@ -37,12 +40,18 @@ signals:
     void finished(const vestora::DataFolderCheckSummary& summary);
 
 private:
-    explicit CheckRun(const QString& dataFolder);
-    void run();
+    struct Batch {
+        QList<FindingRow> rows;
+        qsizetype kitFoldersChecked = 0;
+        std::optional<DataFolderCheckSummary> summary; // in the last batch alone
+    };
+    static void run(const QString& dataFolder, const std::atomic<bool>& stop,
+                    QPromise<Batch>& promise);
 
     QString dataFolder_;
-    std::atomic<bool> cancel_{false};
-    QThread* thread_ = nullptr;
+    // The core's walk and its readers look at this flag, not at the promise.
+    std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
+    Jobs<Batch> job_{this, slowWorkPool(), JobResults::LatestOnly};
 };
 
 } // namespace vestora

@@ -37,9 +37,6 @@
 namespace vestora {
 namespace {
 
-// Long enough for a check to notice the cancel (one folder per reader), short enough that
-// closing the window never feels stuck; a check held up by a hung disk ends on its own.
-constexpr int kCloseWaitMilliseconds = 500;
 constexpr int kFilterDelayMilliseconds = 250;
 // The kit folder column grows to its longest path up to this share of the table's width;
 // beyond it a path loses its start, never the kit folder's own name at its end.
@@ -266,12 +263,7 @@ CheckWindow::CheckWindow(ErrorReporter report, QWidget* parent, FileChooser choo
     wearSkin(*this);
 }
 
-CheckWindow::~CheckWindow() {
-    if (run_) {
-        run_->cancel();
-        run_->wait(kCloseWaitMilliseconds);
-    }
-}
+CheckWindow::~CheckWindow() = default;
 
 QSize CheckWindow::sizeHint() const {
     return wantedSize(*this);
@@ -282,6 +274,7 @@ void CheckWindow::check(const QString& dataFolder) {
         // The stopped run ends on its own; nothing it still sends reaches this window.
         run_->disconnect(this);
         run_->cancel();
+        run_->deleteLater();
     }
     dataFolder_ = dataFolder;
     setWindowTitle(tr("Check data folder - %1").arg(QDir::toNativeSeparators(dataFolder)));
@@ -292,9 +285,9 @@ void CheckWindow::check(const QString& dataFolder) {
     setStatus({});
     refreshKindFilter();
     // Connected before it starts: a check of a missing folder can end at once.
-    run_ = CheckRun::create(dataFolder);
-    connect(run_, &CheckRun::progressed, this, &CheckWindow::addRows, Qt::QueuedConnection);
-    connect(run_, &CheckRun::finished, this, &CheckWindow::finish, Qt::QueuedConnection);
+    run_ = new CheckRun(dataFolder, this);
+    connect(run_, &CheckRun::progressed, this, &CheckWindow::addRows);
+    connect(run_, &CheckRun::finished, this, &CheckWindow::finish);
     run_->start();
     checkText_ = tr("Checking…");
     updateSummary();

@@ -44,7 +44,7 @@ public:
     // Failures go to the user through report; "Export CSV…" asks chooser for the file.
     explicit CheckWindow(ErrorReporter report, QWidget* parent = nullptr,
                          FileChooser chooser = chooseFileWithQt);
-    // Stops a running check, waiting only briefly for it.
+    // Stops a running check and waits for none.
     ~CheckWindow() override;
 
     // Checks dataFolder anew, dropping the rows of an earlier check and stopping one that

@@ -19,7 +19,6 @@ namespace vestora {
 // it, ready to be applied on the window's thread. Even finding the keys in a large kit file
 // takes long enough to be felt, so the fields and their notes are worked out here too.
 struct KitLoader::FolderRead {
-    std::uint64_t number = 0;
     QString folder;
     QString dataFolder;
     std::string configuration; // as it was, then as the kit file makes it
@@ -36,31 +35,28 @@ KitLoader::KitLoader(KitDocument& document, QWidget* dialogParent, ErrorReporter
     : QObject(dialogParent), document_(document), dialogParent_(dialogParent),
       reportError_(std::move(report)) {}
 
+KitLoader::~KitLoader() = default;
+
 void KitLoader::load(const QString& folder) {
-    const std::uint64_t number = ++latest_;
     if (!loading_) {
         loading_ = true;
         emit loadingChanged(true);
     }
     FolderRead start;
-    start.number = number;
     start.folder = folder;
     start.dataFolder = document_.dataFolder();
     start.configuration = lastConfiguration_;
     start.startTexts = document_.values();
-    const bool started = reads_.run(
-        [read = start]() mutable {
+    // A load started later drops this one, whose result is then never applied.
+    reads_.start(
+        [read = std::move(start)](QPromise<FolderRead>& promise) mutable {
             readFolder(read);
-            return std::move(read);
+            promise.addResult(std::move(read));
         },
-        [this](FolderRead read) { apply(std::move(read)); });
-    if (!started) {
-        readFolder(start);
-        apply(std::move(start));
-    }
+        [this](const FolderRead& read) { apply(read); });
 }
 
-// Runs on a thread of its own: touches no widget and nothing the document holds.
+// Runs beside the window: touches no widget and nothing the document holds.
 void KitLoader::readFolder(FolderRead& read) {
     const QString kitFileName = QString::fromLatin1(kKitFileName);
     // A save writes where the load read: never through a link out of the data folder.
@@ -148,9 +144,6 @@ void KitLoader::readFolder(FolderRead& read) {
 }
 
 void KitLoader::apply(FolderRead read) {
-    if (read.number != latest_) {
-        return; // another folder was selected since
-    }
     loading_ = false;
     emit loadingChanged(false);
     emit listed(read.folder, read.names);

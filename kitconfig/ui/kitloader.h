@@ -2,14 +2,13 @@
 // file, reads it and gives the kit document what it found.
 #pragma once
 
-#include "shell/detachedjobs.h"
 #include "shell/errorreporter.h"
+#include "shell/jobs.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-#include <cstdint>
 #include <string>
 
 class QWidget;
@@ -23,8 +22,10 @@ class KitLoader : public QObject {
 public:
     // Reports go through report to dialogParent, which owns the loader.
     KitLoader(KitDocument& document, QWidget* dialogParent, ErrorReporter report);
+    // A load under way is dropped; nothing waits for it.
+    ~KitLoader() override;
 
-    // Lists and reads the folder on a thread of its own, so that a folder of a hundred
+    // Lists and reads the folder beside the window, so that a folder of a hundred
     // thousand files or a slow disk never stops the window, then, back on the window's
     // thread, gives the document what it found:
     // - a folder holding a file named exactly config.txt is a kit: every field whose key the
@@ -60,9 +61,8 @@ private:
     // The configuration text of the last kit file that yielded fields (For1): what a folder
     // without a kit file takes its values from.
     std::string lastConfiguration_;
-    std::uint64_t latest_ = 0; // the number of the last load started
     bool loading_ = false;
-    DetachedJobs reads_{this};
+    Jobs<FolderRead> reads_{this, slowWorkPool(), JobResults::LatestOnly};
 };
 
 } // namespace vestora

@@ -73,26 +73,28 @@ void KitPreview::resizeEvent(QResizeEvent* /*event*/) {
 
 void KitPreview::startDrawing() {
     const qreal ratio = devicePixelRatioF();
-    drawing_.start([this, colours = colours_, size = devicePixels(*this, size()),
-                    thumbnailSize = devicePixels(*this, {thumbnailSide_, thumbnailSide_}),
-                    ratio](const LatestJob::Run& run) {
-        const auto drawn = [&colours, ratio](const QSize& imageSize) {
-            QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            drawKit(painter, QRectF(QPointF(0, 0), imageSize), colours);
-            painter.end();
-            image.setDevicePixelRatio(ratio);
-            return image;
-        };
-        run.deliver([this, colours, picture = drawn(size), thumbnail = drawn(thumbnailSize)] {
-            picture_ = picture;
-            thumbnail_ = thumbnail;
-            pictureColours_ = colours;
+    drawing_.start(
+        [colours = colours_, size = devicePixels(*this, size()),
+         thumbnailSize = devicePixels(*this, {thumbnailSide_, thumbnailSide_}),
+         ratio](QPromise<Drawn>& promise) {
+            const auto drawn = [&colours, ratio](const QSize& imageSize) {
+                QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+                QPainter painter(&image);
+                drawKit(painter, QRectF(QPointF(0, 0), imageSize), colours);
+                painter.end();
+                image.setDevicePixelRatio(ratio);
+                return image;
+            };
+            promise.addResult(Drawn{drawn(size), drawn(thumbnailSize), colours});
+        },
+        [this](const Drawn& drawn) {
+            picture_ = drawn.picture;
+            thumbnail_ = drawn.thumbnail;
+            pictureColours_ = drawn.colours;
             update();
             emit pictureChanged();
         });
-    });
 }
 
 bool KitPreview::pictureCurrent() const {

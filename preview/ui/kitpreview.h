@@ -5,9 +5,10 @@
 
 #include "preview/kitcolours.h"
 #include "shell/framedelay.h"
-#include "shell/latestjob.h"
+#include "shell/jobs.h"
 
 #include <QImage>
+#include <QThreadPool>
 #include <QWidget>
 
 namespace vestora {
@@ -52,7 +53,15 @@ private:
     QImage picture_;
     QImage thumbnail_;
     KitColours pictureColours_{};
-    LatestJob drawing_{this, LatestJob::Worker::GlobalPool};
+    struct Drawn {
+        QImage picture;
+        QImage thumbnail;
+        KitColours colours;
+    };
+    // On Qt's global pool, for drawing is short: Qt's raster engine hands pieces of a large
+    // fill to that pool's threads unless it runs on one already, and for a picture the size
+    // of the window's the handing over cost twice the drawing.
+    Jobs<Drawn> drawing_{this, *QThreadPool::globalInstance(), JobResults::LatestOnly};
     FrameDelay drawingDue_{this, [this] { startDrawing(); }};
 };
 

@@ -80,34 +80,36 @@ void PictureDecoder::decode(const QString& folder, const QStringList& names, con
         jobs_.cancel();
         return;
     }
-    jobs_.start([this, folder, names, shownSize, thumbnailSize](const LatestJob::Run& run) {
-        const QDir dir(folder);
-        QList<DecodedPicture> ready;
-        QElapsedTimer sinceHandedOver;
-        sinceHandedOver.start();
-        const auto handOver = [this, &run, &ready, &sinceHandedOver] {
-            run.deliver([this, pictures = std::exchange(ready, {})] {
-                for (const DecodedPicture& picture : pictures) {
-                    emit decoded(picture);
+    jobs_.start(
+        [folder, names, shownSize, thumbnailSize](QPromise<QList<DecodedPicture>>& promise) {
+            const QDir dir(folder);
+            QList<DecodedPicture> ready;
+            QElapsedTimer sinceHandedOver;
+            sinceHandedOver.start();
+            const auto handOver = [&promise, &ready, &sinceHandedOver] {
+                promise.addResult(std::exchange(ready, {}));
+                sinceHandedOver.restart();
+            };
+            for (const QString& name : names) {
+                if (promise.isCanceled()) {
+                    return;
                 }
-            });
-            sinceHandedOver.restart();
-        };
-        for (const QString& name : names) {
-            if (run.superseded()) {
-                return;
+                ready.append(decodePicture(dir.filePath(name), shownSize, thumbnailSize));
+                // Pictures that come quickly (a kit's few small ones) are handed over together,
+                // so the strip is drawn once for them; slow ones are not held back for long.
+                if (sinceHandedOver.elapsed() >= kHandOverMilliseconds) {
+                    handOver();
+                }
             }
-            ready.append(decodePicture(dir.filePath(name), shownSize, thumbnailSize));
-            // Pictures that come quickly (a kit's few small ones) are handed over together,
-            // so the strip is drawn once for them; slow ones are not held back for long.
-            if (sinceHandedOver.elapsed() >= kHandOverMilliseconds) {
+            if (!ready.isEmpty()) {
                 handOver();
             }
-        }
-        if (!ready.isEmpty()) {
-            handOver();
-        }
-    });
+        },
+        [this](const QList<DecodedPicture>& pictures) {
+            for (const DecodedPicture& picture : pictures) {
+                emit decoded(picture);
+            }
+        });
 }
 
 } // namespace vestora

@@ -2,7 +2,7 @@
 // a large, broken or slow-to-read picture.
 #pragma once
 
-#include "shell/latestjob.h"
+#include "shell/jobs.h"
 
 #include <QImage>
 #include <QObject>
@@ -43,7 +43,7 @@ class PictureDecoder : public QObject {
 public:
     explicit PictureDecoder(QObject* parent = nullptr) : QObject(parent) {}
 
-    // Decodes the pictures named in folder one after another on a worker thread and
+    // Decodes the pictures named in folder one after another beside the window and
     // reports each. A new call drops whatever an earlier call has not yet reported.
     void decode(const QString& folder, const QStringList& names, const QSize& shownSize,
                 const QSize& thumbnailSize);
@@ -55,7 +55,7 @@ signals:
     void decoded(const vestora::DecodedPicture& picture);
 
 private:
-    LatestJob jobs_{this, LatestJob::Worker::Own};
+    Jobs<QList<DecodedPicture>> jobs_{this, slowWorkPool(), JobResults::LatestOnly};
 };
 
 } // namespace vestora

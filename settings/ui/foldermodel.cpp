@@ -1,7 +1,7 @@
 #include "settings/ui/foldermodel.h"
 
 #include "settings/ui/subfolders.h"
-#include "shell/detachedjobs.h"
+#include "shell/jobs.h"
 
 #include <QCollator>
 #include <QFileSystemModel>
@@ -25,7 +25,8 @@ public:
 
 FolderModel::FolderModel(QObject* parent)
     : QSortFilterProxyModel(parent), files_(new ListedFolders(this)),
-      collator_(std::make_unique<QCollator>()), probes_(std::make_unique<DetachedJobs>(this)) {
+      collator_(std::make_unique<QCollator>()),
+      probes_(std::make_unique<Jobs<std::vector<bool>>>(this, slowWorkPool(), JobResults::All)) {
     // "Team 9" before "Team 10", in any letter case, as the file system model ordered them.
     collator_->setNumericMode(true);
     collator_->setCaseSensitivity(Qt::CaseInsensitive);
@@ -183,20 +184,16 @@ void FolderModel::startProbes() const {
     const quint64 job = ++lastProbe_;
     probed_.insert(job, std::exchange(toProbe_, {}));
     auto* self = const_cast<FolderModel*>(this);
-    const bool started = probes_->run(
-        [paths = std::move(paths)] {
+    probes_->start(
+        [paths = std::move(paths)](QPromise<std::vector<bool>>& promise) {
             std::vector<bool> holds;
             holds.reserve(paths.size());
             for (const QString& path : paths) {
                 holds.push_back(holdsFoldersByListing(path));
             }
-            return holds;
+            promise.addResult(std::move(holds));
         },
         [self, job](const std::vector<bool>& holds) { self->takeProbes(job, holds); });
-    // Without a thread the arrows stay: a folder's arrow is right once it is opened.
-    if (!started) {
-        probed_.remove(job);
-    }
 }
 
 void FolderModel::takeProbes(quint64 job, const std::vector<bool>& holds) {

@@ -16,7 +16,7 @@ class QFileSystemModel;
 
 namespace vestora {
 
-class DetachedJobs;
+template <typename Result> class Jobs;
 
 class FolderModel : public QSortFilterProxyModel {
     Q_OBJECT
@@ -70,7 +70,7 @@ private:
     // The rows each listing job beside the window asks about, by job.
     mutable QHash<quint64, QList<QPersistentModelIndex>> probed_;
     mutable quint64 lastProbe_ = 0;
-    std::unique_ptr<DetachedJobs> probes_;
+    std::unique_ptr<Jobs<std::vector<bool>>> probes_;
 };
 
 } // namespace vestora

@@ -19,12 +19,13 @@ UnshownFolders::UnshownFolders(FolderTree& tree) : QObject(&tree) {
 void UnshownFolders::listed(const QString& folder) {
     // Beside the window: the listing is the second of a folder the tree has just read, but
     // a slow disk or a team of ten thousand kits must not hold up the window.
-    listings_.run([folder] { return unshownFolderNames(folder); },
-                  [this, folder](const QStringList& names) {
-                      if (!names.isEmpty()) {
-                          emit found(unshownFoldersMessage(folder, names));
-                      }
-                  });
+    listings_.start(
+        [folder](QPromise<QStringList>& promise) { promise.addResult(unshownFolderNames(folder)); },
+        [this, folder](const QStringList& names) {
+            if (!names.isEmpty()) {
+                emit found(unshownFoldersMessage(folder, names));
+            }
+        });
 }
 
 QStringList unshownFolderNames(const QString& folder) {

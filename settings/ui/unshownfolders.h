@@ -4,7 +4,7 @@
 // without a word.
 #pragma once
 
-#include "shell/detachedjobs.h"
+#include "shell/jobs.h"
 
 #include <QObject>
 #include <QString>
@@ -28,7 +28,7 @@ signals:
 private:
     void listed(const QString& folder);
 
-    DetachedJobs listings_{this};
+    Jobs<QStringList> listings_{this, slowWorkPool(), JobResults::All};
 };
 
 // The names, shown with replacement characters, of the folders in folder whose names are not

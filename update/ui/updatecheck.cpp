@@ -52,12 +52,11 @@ void UpdateCheck::run() {
     running_ = true;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     emit runningChanged(true);
-    // The fetch cannot be cancelled; a thread pool would make the program wait for it at
-    // exit for up to the fetch's time bound, a detached thread does not.
-    if (!fetches_.run([fetch = fetch_, address = updateAddress_] { return fetch(address); },
-                      [this](const FetchedText& fetched) { show(fetched); })) {
-        show({{}, Failure{FailureKind::System, "no thread could be started for the check"}});
-    }
+    // The fetch cannot be cancelled: a window closed meanwhile leaves it to end within its
+    // time bound, in a pool nothing waits for.
+    fetches_.start([fetch = fetch_, address = updateAddress_](
+                       QPromise<FetchedText>& promise) { promise.addResult(fetch(address)); },
+                   [this](const FetchedText& fetched) { show(fetched); });
 }
 
 void UpdateCheck::show(const FetchedText& fetched) {

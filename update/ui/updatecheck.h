@@ -1,7 +1,7 @@
 // "Check for update": fetch the update text anew, then show it in the one update window.
 #pragma once
 
-#include "shell/detachedjobs.h"
+#include "shell/jobs.h"
 #include "shell/urlopener.h"
 #include "update/fetchurltext.h"
 
@@ -43,7 +43,7 @@ public:
     UpdateCheck(const UpdateCheck&) = delete;
     UpdateCheck& operator=(const UpdateCheck&) = delete;
 
-    // Starts the fetch on a thread of its own and returns at once; the window stays usable
+    // Starts the fetch beside the window and returns at once; the window stays usable
     // and shows the busy cursor meanwhile. When the fetch has ended (within its time bound),
     // creates the update window if there is none, sets its text (and, when the fetch failed,
     // "Could not reach <host>: <why>" under it), shows it where it was and emits finished. Does
@@ -69,7 +69,7 @@ private:
     QUrl downloadPage_;
     QPointer<Dialog> window_;
     bool running_ = false;
-    DetachedJobs fetches_{this};
+    Jobs<FetchedText> fetches_{this, slowWorkPool(), JobResults::All};
 };
 
 } // namespace vestora
