@@ -32,7 +32,7 @@ struct KitFolderList {
 // Every kit folder of the data folder: a folder, the data folder or one below it, that holds
 // an entry named config.txt in any case (a CONFIG.TXT too, which planKit then refuses).
 // Symbolic links to folders are not followed, so nothing outside the data folder is listed;
-// folders are opened as the data folder check opens them (kitconfig/openfolder.h). Setting
+// folders are opened as the data folder check opens them (files/filesystem.h). Setting
 // cancel stops the walk within one folder.
 [[nodiscard]] KitFolderList listKitFolders(const std::filesystem::path& dataFolder,
                                            const std::atomic<bool>& cancel);

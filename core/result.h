@@ -3,6 +3,7 @@
 // (shell/failuretext.h).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <variant>
@@ -24,6 +25,8 @@ struct Failure {
     // Said for a person, to follow "<what failed>: ": "Permission denied", "it is a FIFO
     // (named pipe), not a regular file". UTF-8.
     std::string reason;
+    // For TooLarge, the size found (or read, when the file grew), in bytes.
+    std::uint64_t size = 0;
 };
 
 template <typename T> class [[nodiscard]] Result {

@@ -3,9 +3,9 @@
 // editors can hold, saved with the installed template's shape: the saved file has no
 // finding, and saved over the fuzzed file it keeps every line the editor does not know,
 // loads back the values and saves again to the same bytes.
+#include "check/kitcheck.h"
 #include "fuzz/fuzzcheck.h"
 #include "kitconfig/configtext.h"
-#include "kitconfig/kitcheck.h"
 #include "kitconfig/kitvalues.h"
 #include "kitconfig/loadreport.h"
 #include "kitconfig/textlines.h"

@@ -1,4 +1,4 @@
-#include "kitconfig/kitcheck.h"
+#include "check/kitcheck.h"
 
 #include "kitconfig/configtext.h"
 #include "kitconfig/fieldtable.h"
