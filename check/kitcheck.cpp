@@ -132,7 +132,8 @@ bool fieldAfterCommaMatters(std::string_view line) {
 // whose value starts with no blank, or a setting line of a key in another shape that the
 // loader does not read ("collar=5", "Collar = 5"); no field of the loader's reading quoted,
 // and none after a comma that starts with a key. The loader then reads each key from its
-// first "key = value" line, and what it shows is its own reading of that value's few bytes.
+// first "key = value" line, and what it shows is its own reading of that value's few bytes
+// up to a comma.
 // Sets findings to what KitFileCheck finds, in its order, notes listed or counted into notes
 // as it does. False, with findings untouched, for a file in any other shape, which
 // KitFileCheck then reads whole.
@@ -185,7 +186,7 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
                                                      : mayStartKey(text)
                                                          ? settingLineFieldIgnoringCase(line)
                                                          : std::nullopt;
-            if (comma && (meant || fieldAfterCommaMatters(line))) {
+            if (comma && fieldAfterCommaMatters(line)) {
                 return false;
             }
             if (meant) {
@@ -210,11 +211,16 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
         }
         const KitField& field = kKitFields[i];
         const std::string_view afterKey = text.substr(field.key.size());
-        if (comma || !afterKey.starts_with(" = ") || afterKey.size() == 3 || isBlank(afterKey[3]) ||
-            afterKey.size() + 2 - 3 > buffer.size()) {
+        if (!afterKey.starts_with(" = ") || afterKey.size() == 3 || isBlank(afterKey[3]) ||
+            (comma && fieldAfterCommaMatters(line))) {
             return false;
         }
-        const std::string_view raw = afterKey.substr(3);
+        // The value as the line gives it, and as the loader's field holds it: up to a comma.
+        const std::string_view rest = afterKey.substr(3);
+        const std::string_view raw = rest.substr(0, rest.find(','));
+        if (raw.size() + 2 > buffer.size()) {
+            return false;
+        }
         if (readLine[i] != 0) {
             std::string detail(field.key);
             detail += " is set again after line " + std::to_string(readLine[i]) +
@@ -237,7 +243,7 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
                 shown[i] = std::string(read);
             }
         }
-        std::string_view value = raw;
+        std::string_view value = rest;
         while (isBlank(value.back())) {
             value.remove_suffix(1);
         }
