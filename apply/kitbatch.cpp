@@ -139,13 +139,13 @@ std::optional<std::string> readKitFileOf(const fs::path& dataFolder, const std::
 
 KitWriteResult writtenOver(const fs::path& dataFolder, const std::string& folder,
                            std::string_view bytes) {
-    const FileWriteResult result = replaceFileAtomically(
+    const Result<FileWritten> result = replaceFileAtomically(
         kitFolderPath(dataFolder, folder) / std::string(kKitFile), bytes, dataFolder);
-    if (!result.failure) {
-        return {true, {}, result.ownerNotice};
+    if (result) {
+        return {true, {}, result->ownerNotice};
     }
-    const bool inPlace = result.failure->kind == FileWriteFailureKind::FolderNotSynced;
-    return {inPlace, result.failure->reason, {}};
+    const bool inPlace = result.failure().kind == FailureKind::NotDurable;
+    return {inPlace, result.failure().reason, {}};
 }
 
 // The "/"-separated parts of text.

@@ -93,7 +93,7 @@ struct KitWriteResult {
     // "<folder>/config.txt: ".
     std::string reason;
     // After a write, what the new file could not keep of the old one's owner (see
-    // FileWriteResult); empty when all was kept.
+    // FileWritten); empty when all was kept.
     std::string notice;
 };
 

@@ -122,7 +122,7 @@ int runBenchmarks(int argc, char** argv) {
                 const auto files = kitFiles(folder);
                 for (auto _ : state) {
                     for (const auto& [file, bytes] : files) {
-                        if (replaceFileAtomically(file, bytes, folder).failure) {
+                        if (!replaceFileAtomically(file, bytes, folder)) {
                             state.SkipWithError("a kit file could not be written");
                         }
                     }

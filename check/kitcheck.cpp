@@ -180,21 +180,25 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
         }
         const std::size_t i = keyAssignedAt(text);
         if (i == kKitFieldCount) {
-            const std::optional<std::size_t> exact =
-                mayStartKey(text) ? settingLineField(line) : std::nullopt;
-            const std::optional<std::size_t> meant = exact ? exact
-                                                     : mayStartKey(text)
-                                                         ? settingLineFieldIgnoringCase(line)
-                                                         : std::nullopt;
+            // The field a setting line in another shape sets, exactly ("collar=5") or in
+            // other case ("Collar = 5"); kKitFieldCount for a note.
+            bool exact = false;
+            std::size_t meant = kKitFieldCount;
+            if (mayStartKey(text)) {
+                const std::optional<std::size_t> exactly = settingLineField(line);
+                exact = exactly.has_value();
+                meant =
+                    exactly.value_or(settingLineFieldIgnoringCase(line).value_or(kKitFieldCount));
+            }
             if (comma && fieldAfterCommaMatters(line)) {
                 return false;
             }
-            if (meant) {
-                misshapen[*meant] = true;
-                unread.emplace_back(found.size(), *meant,
+            if (meant != kKitFieldCount) {
+                misshapen[meant] = true;
+                unread.emplace_back(found.size(), meant,
                                     exact ? "; a save replaces it"
                                           : "; a save keeps it, another key to the game");
-                addAbout(FindingKind::MalformedLine, number, *meant, line, {});
+                addAbout(FindingKind::MalformedLine, number, meant, line, {});
                 continue;
             }
             ++noteCount;

@@ -18,6 +18,8 @@ enum class FailureKind {
     System,         // the system refused a step (permission, the disk, a read error)
     Network,        // the server could not be reached or its answer broke off
     Invalid,        // the input is not what it should be
+    NotDurable,     // the change is in place but the system could not make it survive a power
+                    // cut
 };
 
 struct Failure {
