@@ -234,11 +234,14 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
         }
         readLine[i] = number;
         // The loader's reading of the value's pieces, followed in its text by a line end
-        // unless the line is its last.
+        // unless its field is the last: the line's, or a comma's at the very end of the file.
+        const auto fieldEnd = static_cast<std::size_t>(raw.data() + raw.size() - kitFile.data());
+        const bool followed =
+            raw.size() < rest.size() ? fieldEnd + 1 < kitFile.size() : next < kitFile.size();
         std::copy(raw.begin(), raw.end(), buffer.begin());
         buffer[raw.size()] = '\r';
         buffer[raw.size() + 1] = '\n';
-        const std::string_view at(buffer.data(), raw.size() + (next >= kitFile.size() ? 0 : 2));
+        const std::string_view at(buffer.data(), raw.size() + (followed ? 2 : 0));
         for (const int width : field.readWidths()) {
             const std::string_view read = piece(at, 0, static_cast<std::size_t>(width));
             if (!field.isList()) {

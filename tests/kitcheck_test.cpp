@@ -175,6 +175,8 @@ TEST(Checker, OnePassFindsWhatTheFullReadingFinds) {
         {"note with a key after a comma", "# old, collar = 5\r\n" + withCollarLine("")},
         {"setting after a comma", withCollarLine("x, collar = 5")},
         {"value with a comma", withCollarLine("collar = 1,1")},
+        {"a field after a comma ends the file", withCollarLine("") + "\r\ncollar = ,5"},
+        {"a comma ends the file", withCollarLine("") + "\r\ncollar = 5,"},
         {"quoted line", "\"collar = 5\r\n\"\r\n" + clean},
         {"quote inside a note", "# the \"home\" kit\r\n" + clean},
         {"last line without its end", clean.substr(0, clean.find_last_not_of("\r\n") + 1)},
