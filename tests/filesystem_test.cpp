@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #endif
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
