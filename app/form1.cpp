@@ -286,7 +286,7 @@ void Form1::applySkin() {
     // The skin dresses the window's own area and menus only: a style sheet on the window
     // itself would also reach the windows it owns and drop their fonts for the default one.
     // Those windows wear it themselves, keeping their fonts.
-    if (const std::optional<std::string> skin =
+    if (const Result<std::string> skin =
             readWholeFile(workFolder_ + QStringLiteral("Skin.skn"), kSkinMaxBytes)) {
         const QString styleSheet =
             QString::fromUtf8(skin->data(), static_cast<qsizetype>(skin->size()));

@@ -32,7 +32,7 @@ void seedSettings(const QString& executableFolder, const QString& userConfigFold
         return;
     }
     // A setting.ini that cannot be read is left for the start to name in its status line.
-    if (const std::optional<std::string> bytes =
+    if (const Result<std::string> bytes =
             readWholeFile(QDir(executableFolder).filePath(kSettingsName), kSettingsFileMaxBytes)) {
         // A failed copy leaves the start as without one: it asks for a data folder.
         std::ignore = writeFileAtomically(userCopy, *bytes, userConfigFolder);

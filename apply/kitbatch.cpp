@@ -1,9 +1,9 @@
 #include "apply/kitbatch.h"
 
 #include "files/atomicwrite.h"
+#include "files/filesystem.h"
 #include "kitconfig/configtext.h"
 #include "kitconfig/kitvalues.h"
-#include "kitconfig/openfolder.h"
 
 #include <algorithm>
 #include <array>
@@ -18,12 +18,6 @@ constexpr std::string_view kKitFile = kKitFileName;
 
 constexpr char asciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return asciiLower(x) == asciiLower(y);
-           });
 }
 
 std::string joined(const std::string& parent, std::string_view name) {
@@ -88,22 +82,14 @@ std::optional<std::string> readKitFileOf(const fs::path& dataFolder, const std::
         reason = "could not open the kit folder: " + opened.error();
         return std::nullopt;
     }
-    std::optional<EntryType> kitEntry;
-    std::optional<std::string> variant;
-    std::string listError;
-    const bool listed = opened.list(
-        [&](std::string_view name, EntryType type) {
-            if (name == kKitFile) {
-                kitEntry = type;
-            } else if (!variant && type != EntryType::Folder && equalIgnoringCase(name, kKitFile)) {
-                variant = std::string(name);
-            }
-        },
-        listError);
+    const Result<FolderListing> listed =
+        listFolder(opened, kKitFile, {.fileNames = false, .resolveLinks = false});
     if (!listed) {
-        reason = "could not list the kit folder: " + listError;
+        reason = "could not list the kit folder: " + listed.failure().reason;
         return std::nullopt;
     }
+    const std::optional<EntryType>& kitEntry = listed->named;
+    const std::optional<std::string>& variant = listed->caseVariant;
     if (!kitEntry) {
         reason = variant ? "the kit file is named " + *variant +
                                "; the editor reads and writes only config.txt: rename it to edit "
@@ -119,30 +105,33 @@ std::optional<std::string> readKitFileOf(const fs::path& dataFolder, const std::
                      ", outside the data folder: it is not read";
             return std::nullopt;
         }
-        std::string linkError;
-        if (!opened.typeBehindLink(name, type, linkError)) {
-            reason = "could not read config.txt: " + linkError;
+        const Result<EntryType> behind = opened.typeBehindLink(name);
+        if (!behind) {
+            reason = "could not read config.txt: " + behind.failure().reason;
             return std::nullopt;
         }
+        type = *behind;
     }
     if (type != EntryType::RegularFile) {
         reason = "config.txt is " + std::string(typeName(type)) + ", not a file: it is not opened";
         return std::nullopt;
     }
     std::string bytes;
-    const KitFileReadResult read = opened.readFile(name, kKitFileMaxBytes, bytes);
-    switch (read.outcome) {
-    case KitFileRead::Read:
+    const Result<Done> read = opened.readFile(name, kKitFileMaxBytes, bytes);
+    if (read) {
         return bytes;
-    case KitFileRead::NotRegularFile:
+    }
+    switch (read.failure().kind) {
+    case FailureKind::NotRegularFile:
         reason = "config.txt is no regular file: it is not read";
         break;
-    case KitFileRead::TooLarge:
-        reason = "config.txt is " + std::to_string(read.size) + " bytes; kit files over " +
-                 std::to_string(kKitFileMaxBytes) + " bytes are not read";
+    case FailureKind::TooLarge:
+        reason = "config.txt is " + std::to_string(read.failure().size) +
+                 " bytes; kit files over " + std::to_string(kKitFileMaxBytes) +
+                 " bytes are not read";
         break;
-    case KitFileRead::Failed:
-        reason = "could not read config.txt: " + read.reason;
+    default:
+        reason = "could not read config.txt: " + read.failure().reason;
         break;
     }
     return std::nullopt;
@@ -150,13 +139,13 @@ std::optional<std::string> readKitFileOf(const fs::path& dataFolder, const std::
 
 KitWriteResult writtenOver(const fs::path& dataFolder, const std::string& folder,
                            std::string_view bytes) {
-    const FileWriteResult result = replaceFileAtomically(
+    const Result<FileWritten> result = replaceFileAtomically(
         kitFolderPath(dataFolder, folder) / std::string(kKitFile), bytes, dataFolder);
-    if (!result.failure) {
-        return {true, {}, result.ownerNotice};
+    if (result) {
+        return {true, {}, result->ownerNotice};
     }
-    const bool inPlace = result.failure->kind == FileWriteFailureKind::FolderNotSynced;
-    return {inPlace, result.failure->reason, {}};
+    const bool inPlace = result.failure().kind == FailureKind::NotDurable;
+    return {inPlace, result.failure().reason, {}};
 }
 
 // The "/"-separated parts of text.
@@ -240,16 +229,16 @@ KitFolderList listKitFolders(const fs::path& dataFolder, const std::atomic<bool>
         std::string error = folder.error();
         std::vector<std::string> subfolders;
         bool holdsKitFile = false;
-        if (error.empty() && !folder.list(
-                                 [&](std::string_view name, EntryType type) {
-                                     if (name != kKitFile && type == EntryType::Folder) {
-                                         subfolders.emplace_back(name);
-                                     } else if (equalIgnoringCase(name, kKitFile)) {
-                                         holdsKitFile = true;
-                                     }
-                                 },
-                                 error)) {
-            subfolders.clear();
+        if (error.empty()) {
+            // A kit folder by the check's rule: config.txt, or its case variant, whatever it is.
+            Result<FolderListing> listed =
+                listFolder(folder, kKitFile, {.fileNames = false, .resolveLinks = false});
+            if (listed) {
+                subfolders = std::move(listed->folders);
+                holdsKitFile = listed->named || listed->caseVariant;
+            } else {
+                error = listed.failure().reason;
+            }
         }
         if (!error.empty()) {
             if (relative.empty()) {

@@ -32,7 +32,7 @@ struct KitFolderList {
 // Every kit folder of the data folder: a folder, the data folder or one below it, that holds
 // an entry named config.txt in any case (a CONFIG.TXT too, which planKit then refuses).
 // Symbolic links to folders are not followed, so nothing outside the data folder is listed;
-// folders are opened as the data folder check opens them (kitconfig/openfolder.h). Setting
+// folders are opened as the data folder check opens them (files/filesystem.h). Setting
 // cancel stops the walk within one folder.
 [[nodiscard]] KitFolderList listKitFolders(const std::filesystem::path& dataFolder,
                                            const std::atomic<bool>& cancel);
@@ -93,7 +93,7 @@ struct KitWriteResult {
     // "<folder>/config.txt: ".
     std::string reason;
     // After a write, what the new file could not keep of the old one's owner (see
-    // FileWriteResult); empty when all was kept.
+    // FileWritten); empty when all was kept.
     std::string notice;
 };
 

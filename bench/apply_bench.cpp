@@ -7,9 +7,10 @@
 //   apply_bench [--benchmark_filter=...]    peak memory: /usr/bin/time -v apply_bench ...
 #include "apply/kitbatch.h"
 #include "bench/benchsupport.h"
+#include "check/datafoldercheck.h"
 #include "files/atomicwrite.h"
+#include "files/filesystem.h"
 #include "kitconfig/configtext.h"
-#include "kitconfig/datafoldercheck.h"
 #include "sampledata/sampledata.h"
 
 #include <sys/resource.h>
@@ -83,8 +84,7 @@ std::vector<std::pair<fs::path, std::string>> kitFiles(const fs::path& folder) {
     std::string bytes;
     for (const std::string& kit : listKitFolders(folder, cancel).folders) {
         const fs::path file = folder / kit / kKitFileName;
-        if (fs::is_regular_file(file) &&
-            readKitFile(file, kKitFileMaxBytes, bytes).outcome == KitFileRead::Read) {
+        if (fs::is_regular_file(file) && readRegularFile(file, kKitFileMaxBytes, bytes)) {
             files.emplace_back(file, bytes);
         }
     }
@@ -122,7 +122,7 @@ int runBenchmarks(int argc, char** argv) {
                 const auto files = kitFiles(folder);
                 for (auto _ : state) {
                     for (const auto& [file, bytes] : files) {
-                        if (replaceFileAtomically(file, bytes, folder).failure) {
+                        if (!replaceFileAtomically(file, bytes, folder)) {
                             state.SkipWithError("a kit file could not be written");
                         }
                     }

@@ -4,8 +4,9 @@
 // leans on its reader threads to stay near the floor. Then one kit file checked alone,
 // beside the loader's steps on the same bytes.
 #include "bench/benchsupport.h"
+#include "check/datafoldercheck.h"
+#include "files/filesystem.h"
 #include "kitconfig/configtext.h"
-#include "kitconfig/datafoldercheck.h"
 #include "kitconfig/kitvalues.h"
 #include "sampledata/sampledata.h"
 
@@ -79,7 +80,7 @@ int runBenchmarks(int argc, char** argv) {
                 summary.kitFolders, kitFiles.size(), summary.kitFoldersWithFindings, findings);
     std::string sample;
     std::string reading;
-    readKitFile(kitFiles.front(), 1 << 20, sample);
+    std::ignore = readRegularFile(kitFiles.front(), 1 << 20, sample);
 
     const auto repeat = [](benchmark::internal::Benchmark* b) {
         b->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -87,7 +88,7 @@ int runBenchmarks(int argc, char** argv) {
     repeat(benchmark::RegisterBenchmark("check/read floor", [&](benchmark::State& state) {
         for (auto _ : state) {
             for (const fs::path& file : kitFiles) {
-                readKitFile(file, 1 << 20, reading);
+                std::ignore = readRegularFile(file, 1 << 20, reading);
                 benchmark::DoNotOptimize(reading.data());
             }
         }

@@ -4,7 +4,7 @@
 // I/O error or a folder holding no kit folder.
 #include "buildconfig.h"
 #include "check/csvfield.h"
-#include "kitconfig/datafoldercheck.h"
+#include "check/datafoldercheck.h"
 
 #ifdef _WIN32
 #include <windows.h>

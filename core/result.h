@@ -3,6 +3,7 @@
 // (shell/failuretext.h).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <variant>
@@ -17,6 +18,8 @@ enum class FailureKind {
     System,         // the system refused a step (permission, the disk, a read error)
     Network,        // the server could not be reached or its answer broke off
     Invalid,        // the input is not what it should be
+    NotDurable,     // the change is in place but the system could not make it survive a power
+                    // cut
 };
 
 struct Failure {
@@ -24,6 +27,8 @@ struct Failure {
     // Said for a person, to follow "<what failed>: ": "Permission denied", "it is a FIFO
     // (named pipe), not a regular file". UTF-8.
     std::string reason;
+    // For TooLarge, the size found (or read, when the file grew), in bytes.
+    std::uint64_t size = 0;
 };
 
 template <typename T> class [[nodiscard]] Result {

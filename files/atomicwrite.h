@@ -3,6 +3,8 @@
 // implementation for each system (atomicwrite_posix.cpp, atomicwrite_windows.cpp).
 #pragma once
 
+#include "core/result.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,31 +12,12 @@
 
 namespace vestora {
 
-enum class FileWriteFailureKind {
-    // Something other than a regular file stands at the path: a folder, FIFO, socket or
-    // device, or a symbolic link that does not lead to a regular file inside linkFolder.
-    // Nothing was opened.
-    NotRegularFile,
-    // The system refused a step before the rename: the old file is whole, no temporary left.
-    System,
-    // The rename happened but the folder could not be synced: the new file is in place.
-    FolderNotSynced,
-};
-
-struct FileWriteFailure {
-    FileWriteFailureKind kind;
-    // Said for a person, to follow "Could not save <file>: ": "the disk is full (No space
-    // left on device)", "Permission denied", "it is a FIFO (named pipe), not a regular
-    // file". UTF-8 on Windows, where paths in it are written with backslashes.
-    std::string reason;
-};
-
-struct FileWriteResult {
-    std::optional<FileWriteFailure> failure;
-    // After a successful write on Unix, what the new file could not keep of the old one's
-    // owner and group: "it now belongs to <user> (group <group>) instead of <owner> (group
-    // <group>), which may no longer be able to write it; the system would not give it back
-    // (<reason>)". Empty when all was kept, as always when one writes one's own file.
+// What a successful write could not keep of the old file.
+struct FileWritten {
+    // On Unix, what the new file could not keep of the old one's owner and group: "it now
+    // belongs to <user> (group <group>) instead of <owner> (group <group>), which may no
+    // longer be able to write it; the system would not give it back (<reason>)". Empty when
+    // all was kept, as always when one writes one's own file.
     std::string ownerNotice;
 };
 
@@ -54,9 +37,18 @@ struct FileWriteResult {
 // process may give them. After a successful write, temporary files of this naming left beside
 // the file by a write that was killed are removed, at most 100 each time; those of a process
 // still running (another editor saving the same file) stay.
-[[nodiscard]] FileWriteResult replaceFileAtomically(const std::filesystem::path& path,
-                                                    std::string_view bytes,
-                                                    const std::filesystem::path& linkFolder);
+//
+// Fails with NotRegularFile when something other than a regular file stands at the path (a
+// folder, FIFO, socket or device, or a link that does not lead to a regular file inside
+// linkFolder; nothing was opened), System when the system refused a step before the rename
+// (the old file is whole, no temporary left), and NotDurable when the rename happened but
+// the folder could not be synced (the new file is in place). The reason follows "Could not
+// save <file>: ": "the disk is full (No space left on device)", "Permission denied", "it is a
+// FIFO (named pipe), not a regular file"; UTF-8 on Windows, where paths in it are written
+// with backslashes.
+[[nodiscard]] Result<FileWritten> replaceFileAtomically(const std::filesystem::path& path,
+                                                        std::string_view bytes,
+                                                        const std::filesystem::path& linkFolder);
 
 // path as messages show it: UTF-8 with backslashes on Windows, the system's bytes elsewhere.
 [[nodiscard]] std::string pathForMessage(const std::filesystem::path& path);

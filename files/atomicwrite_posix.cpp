@@ -206,7 +206,7 @@ fs::path linkTarget(const fs::path& link, const std::optional<fs::path>& resolve
                : (fs::absolute(link, error).parent_path() / target).lexically_normal();
 }
 
-FileWriteFailure failure(FileWriteFailureKind kind, std::string reason) {
+Failure failure(FailureKind kind, std::string reason) {
     return {kind, std::move(reason)};
 }
 
@@ -226,8 +226,8 @@ std::string pathForMessage(const fs::path& path) {
     return path.string();
 }
 
-FileWriteResult replaceFileAtomically(const fs::path& path, std::string_view bytes,
-                                      const fs::path& linkFolder) {
+Result<FileWritten> replaceFileAtomically(const fs::path& path, std::string_view bytes,
+                                          const fs::path& linkFolder) {
     fs::path target = path;
     struct stat status {};
     if (::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
@@ -240,28 +240,24 @@ FileWriteResult replaceFileAtomically(const fs::path& path, std::string_view byt
         const bool inside =
             resolved && !error && isBelow(*resolved, root) && isRegularFile(*resolved);
         if (!inside) {
-            return {failure(FileWriteFailureKind::NotRegularFile,
-                            "it is a symbolic link to " + linkTarget(path, resolved).string() +
-                                ", which is not a regular file inside " + linkFolder.string()),
-                    {}};
+            return failure(FailureKind::NotRegularFile,
+                           "it is a symbolic link to " + linkTarget(path, resolved).string() +
+                               ", which is not a regular file inside " + linkFolder.string());
         }
         target = *resolved;
     }
     if (const std::string kind = nonRegularKind(target); !kind.empty()) {
-        return {
-            failure(FileWriteFailureKind::NotRegularFile, "it is " + kind + ", not a regular file"),
-            {}};
+        return failure(FailureKind::NotRegularFile, "it is " + kind + ", not a regular file");
     }
-    FileWriteResult result;
+    FileWritten result;
     if (const SystemError error = replaceWith(target, bytes, result.ownerNotice); error != 0) {
-        return {failure(FileWriteFailureKind::System, reasonFor(error)), {}};
+        return failure(FailureKind::System, reasonFor(error));
     }
     if (const SystemError error = syncFolderOf(target); error != 0) {
-        return {failure(FileWriteFailureKind::FolderNotSynced,
-                        "the new file is in place but may not survive a power cut: its folder "
-                        "could not be synced to disk (" +
-                            reasonFor(error) + ")"),
-                {}};
+        return failure(FailureKind::NotDurable,
+                       "the new file is in place but may not survive a power cut: its folder "
+                       "could not be synced to disk (" +
+                           reasonFor(error) + ")");
     }
     removeStaleTemporaries(target);
     return result;

@@ -137,7 +137,7 @@ fs::path linkTarget(const fs::path& link, const std::optional<fs::path>& resolve
                : (fs::absolute(link, error).parent_path() / target).lexically_normal();
 }
 
-FileWriteFailure failure(FileWriteFailureKind kind, std::string reason) {
+Failure failure(FailureKind kind, std::string reason) {
     return {kind, std::move(reason)};
 }
 
@@ -169,8 +169,8 @@ std::string pathForMessage(const fs::path& path) {
     return utf8(shown.native());
 }
 
-FileWriteResult replaceFileAtomically(const fs::path& path, std::string_view bytes,
-                                      const fs::path& linkFolder) {
+Result<FileWritten> replaceFileAtomically(const fs::path& path, std::string_view bytes,
+                                          const fs::path& linkFolder) {
     fs::path target = path;
     std::error_code lookup;
     if (fs::is_symlink(fs::symlink_status(path, lookup))) {
@@ -182,25 +182,22 @@ FileWriteResult replaceFileAtomically(const fs::path& path, std::string_view byt
         const bool inside = resolved && !lookup && isBelow(*resolved, root) &&
                             fs::is_regular_file(*resolved, lookup);
         if (!inside) {
-            return {
-                failure(FileWriteFailureKind::NotRegularFile,
-                        "it is a symbolic link to " + pathForMessage(linkTarget(path, resolved)) +
-                            ", which is not a regular file inside " + pathForMessage(linkFolder)),
-                {}};
+            return failure(
+                FailureKind::NotRegularFile,
+                "it is a symbolic link to " + pathForMessage(linkTarget(path, resolved)) +
+                    ", which is not a regular file inside " + pathForMessage(linkFolder));
         }
         target = *resolved;
     }
     if (const std::string kind = nonRegularKind(target); !kind.empty()) {
-        return {
-            failure(FileWriteFailureKind::NotRegularFile, "it is " + kind + ", not a regular file"),
-            {}};
+        return failure(FailureKind::NotRegularFile, "it is " + kind + ", not a regular file");
     }
     if (const SystemError error = replaceWith(target, bytes); error != 0) {
-        return {failure(FileWriteFailureKind::System, reasonFor(error)), {}};
+        return failure(FailureKind::System, reasonFor(error));
     }
     // MOVEFILE_WRITE_THROUGH has returned only once the rename was on the disk.
     removeStaleTemporaries(target);
-    return {};
+    return FileWritten{};
 }
 
 } // namespace vestora

@@ -3,9 +3,9 @@
 // editors can hold, saved with the installed template's shape: the saved file has no
 // finding, and saved over the fuzzed file it keeps every line the editor does not know,
 // loads back the values and saves again to the same bytes.
+#include "check/kitcheck.h"
 #include "fuzz/fuzzcheck.h"
 #include "kitconfig/configtext.h"
-#include "kitconfig/kitcheck.h"
 #include "kitconfig/kitvalues.h"
 #include "kitconfig/loadreport.h"
 #include "kitconfig/textlines.h"
@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 using namespace vestora;
 
@@ -38,7 +39,22 @@ EditorTexts validValues(FuzzedDataProvider& input) {
     return texts;
 }
 
+// The one pass over a plain kit file finds what the load report's reading finds, notes alike.
+void checkSameAsInFull(std::string_view file) {
+    const std::vector<Finding> full = checkKitFileInFull(file);
+    fuzz::require(checkKitFile(file) == full, "the check finds what the full reading finds");
+    std::size_t notes = 0;
+    const std::vector<Finding> problems = checkKitFileProblems(file, notes);
+    fuzz::require(notes ==
+                      static_cast<std::size_t>(std::count_if(
+                          full.begin(), full.end(),
+                          [](const Finding& f) { return f.kind == FindingKind::UnknownLine; })),
+                  "the notes counted are the notes found");
+    fuzz::require(problems.size() + notes == full.size(), "the problems are the rest");
+}
+
 void checkReportAndFindings(std::string_view file) {
+    checkSameAsInFull(file);
     std::size_t lines = 0;
     forEachLine(file, [&lines](std::string_view, std::size_t number) { lines = number; });
 
@@ -60,7 +76,9 @@ void checkReportAndFindings(std::string_view file) {
                       "every field not read whole has a note");
     }
     for (const Finding& finding : checkKitFile(file)) {
-        fuzz::require(finding.line <= lines, "findings name lines of the file");
+        // A file of a byte-order mark alone has no line, and its mark is told on line 1.
+        fuzz::require(finding.line <= std::max<std::size_t>(lines, 1),
+                      "findings name lines of the file");
         fuzz::require((finding.line == 0) == (finding.kind == FindingKind::MissingKey),
                       "only a missing key has no line");
         fuzz::require(!finding.detail.empty(), "every finding says what is wrong");
@@ -79,6 +97,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         filledTemplate(templateTextFromFile(fuzz::installedTemplateShape()), values).text;
     const std::string saved = kitFileText(filled);
     fuzz::require(checkKitFile(saved).empty(), "a file saved from valid values has no finding");
+    // Plain files with the fuzzed bytes among their lines: where the one pass must tell
+    // exactly when it may answer.
+    const std::size_t at =
+        file.empty() ? 0 : static_cast<unsigned char>(file[0]) % (saved.size() + 1);
+    checkSameAsInFull(saved.substr(0, at) + file + saved.substr(at));
+    checkSameAsInFull(saved + file);
 
     const std::string kept = kitFileTextKeeping(filled, file);
     fuzz::require(kitFileTextKeeping(filled, kept) == kept, "saving again gives the same bytes");

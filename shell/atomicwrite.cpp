@@ -35,18 +35,19 @@ QString textOf(const std::string& text) {
 
 FileSaveResult saveFileAtomically(const QString& path, std::string_view bytes,
                                   const QString& linkFolder) {
-    const FileWriteResult result = replaceFileAtomically(pathOf(path), bytes, pathOf(linkFolder));
+    const Result<FileWritten> result =
+        replaceFileAtomically(pathOf(path), bytes, pathOf(linkFolder));
     const QString shown = QDir::toNativeSeparators(path);
-    if (result.failure) {
+    if (!result) {
         return {QCoreApplication::translate("vestora::AtomicWrite", "Could not save %1: %2")
-                    .arg(shown, textOf(result.failure->reason)),
+                    .arg(shown, textOf(result.failure().reason)),
                 {}};
     }
-    if (result.ownerNotice.empty()) {
+    if (result->ownerNotice.empty()) {
         return {};
     }
     return {std::nullopt, QCoreApplication::translate("vestora::AtomicWrite", "Saved %1, but %2")
-                              .arg(shown, textOf(result.ownerNotice))};
+                              .arg(shown, textOf(result->ownerNotice))};
 }
 
 std::optional<QString> writeFileAtomically(const QString& path, std::string_view bytes,

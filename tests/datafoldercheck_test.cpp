@@ -1,9 +1,8 @@
 // The data folder check over real folders: which folders are kit folders, every folder
-// finding and its reason, the walk's order, cancelling, and the bounded reading of a kit file.
+// finding and its reason, the walk's order and cancelling.
 // Run on Windows (under Wine) as well, where names cross as UTF-8.
-#include "kitconfig/datafoldercheck.h"
+#include "check/datafoldercheck.h"
 
-#include "kitconfig/kitfilename.h"
 #include "tests/support.h"
 #include "sampledata/sampledata.h"
 
@@ -66,16 +65,6 @@ Finding onlyFinding(const fs::path& dataFolder) {
         dataFolder, [&findings](const KitFolderFindings& kit) { findings = kit.findings; }, cancel);
     EXPECT_EQ(findings.size(), 1U);
     return findings.empty() ? Finding{} : findings.front();
-}
-
-TEST(KitFileName, CaseVariantOnlyWithoutConfigTxt) {
-    using Names = std::vector<std::string>;
-    EXPECT_EQ(kitFileNameCaseVariant(Names{"kit.png", "CONFIG.TXT"}), "CONFIG.TXT");
-    EXPECT_EQ(kitFileNameCaseVariant(Names{"Config.Txt", "CONFIG.TXT"}), "Config.Txt");
-    EXPECT_EQ(kitFileNameCaseVariant(Names{"config.txt", "CONFIG.TXT"}), std::nullopt);
-    EXPECT_EQ(kitFileNameCaseVariant(Names{"config.txt.bak", "xconfig.txt", "config.tx"}),
-              std::nullopt);
-    EXPECT_EQ(kitFileNameCaseVariant(Names{}), std::nullopt);
 }
 
 // One data folder with the folder findings every system can hold, beside kits that are fine
@@ -354,58 +343,6 @@ TEST(DataFolderCheck, NamesThatAreNotUtf8AreFindings) {
     EXPECT_EQ(delivered.kits, expected);
 }
 #endif
-
-// A kit file is read whole up to the limit, and not at all beyond it.
-TEST(ReadKitFile, ReadsUpToTheLimit) {
-    const TemporaryFolder temporary;
-    const fs::path file = temporary.path() / "config.txt";
-    struct Case {
-        const char* name;
-        std::size_t size;
-        KitFileRead outcome;
-    };
-    for (const Case& c :
-         {Case{"empty", 0, KitFileRead::Read}, Case{"at the limit", 4096, KitFileRead::Read},
-          Case{"one byte over", 4097, KitFileRead::TooLarge}}) {
-        const std::string bytes(c.size, 'x');
-        test::writeBytes(file, bytes);
-        std::string read = "left from before";
-        const KitFileReadResult result = readKitFile(file, 4096, read);
-        EXPECT_EQ(result.outcome, c.outcome) << c.name;
-        EXPECT_EQ(result.size, c.size) << c.name;
-        if (c.outcome == KitFileRead::Read) {
-            EXPECT_TRUE(test::sameBytes(bytes, read)) << c.name;
-        }
-    }
-}
-
-// What is no regular file is refused without reading, and a pipe without waiting for a
-// writer: a folder, the system's null device, a named pipe nobody writes to.
-TEST(ReadKitFile, RefusesWhatIsNoRegularFile) {
-    const TemporaryFolder temporary;
-    fs::create_directories(temporary.path() / "folder");
-#ifdef _WIN32
-    const fs::path device = "NUL";
-    const fs::path pipe = L"\\\\.\\pipe\\vestora-test-" + std::to_wstring(GetCurrentProcessId());
-    HANDLE server = CreateNamedPipeW(pipe.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT,
-                                     1, 0, 0, 0, nullptr);
-    ASSERT_NE(server, INVALID_HANDLE_VALUE);
-#else
-    const fs::path device = "/dev/null";
-    const fs::path pipe = temporary.path() / "fifo";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
-#endif
-    const std::pair<const char*, fs::path> cases[] = {
-        {"folder", temporary.path() / "folder"}, {"device", device}, {"pipe", pipe}};
-    for (const auto& [name, path] : cases) {
-        std::string bytes;
-        const KitFileReadResult result = readKitFile(path, 4096, bytes);
-        EXPECT_EQ(result.outcome, KitFileRead::NotRegularFile) << name << ": " << result.reason;
-    }
-#ifdef _WIN32
-    CloseHandle(server);
-#endif
-}
 
 } // namespace
 } // namespace vestora

@@ -7,6 +7,8 @@
 #include "kitconfig/ui/kitloader.h"
 #include "settings/settingstext.h"
 #include "settings/ui/foldertree.h"
+#include "shell/errorreporter.h"
+#include "shell/failuretext.h"
 #include "shell/statusline.h"
 #include "shell/wholefile.h"
 #include "tests/qtsupport.h"
@@ -225,15 +227,19 @@ TEST(WholeFile, ReadsRegularFilesUpToTheBound) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("at bound"));
     writeBytes(path, QByteArray(1000, 'k'));
-    EXPECT_EQ(readWholeFile(path, 1000), std::string(1000, 'k'));
-    EXPECT_EQ(readWholeFile(path, 999), std::nullopt);
+    EXPECT_EQ(readWholeFile(path, 1000).value(), std::string(1000, 'k'));
+    const Result<std::string> overBound = readWholeFile(path, 999);
+    ASSERT_FALSE(overBound.ok());
+    EXPECT_EQ(failureReason(overBound.failure()),
+              QStringLiteral("it is 1000 bytes long, more than the 999 bytes a file of its kind "
+                             "holds"));
     const QString link = folder.filePath(QStringLiteral("link"));
     ASSERT_TRUE(QFile::link(path, link));
-    EXPECT_EQ(readWholeFile(link, 1000), std::string(1000, 'k'));
-    QString reason;
-    EXPECT_EQ(readWholeFile(folder.filePath(QStringLiteral("missing")), 1000, &reason),
-              std::nullopt);
-    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_EQ(readWholeFile(link, 1000).value(), std::string(1000, 'k'));
+    const Result<std::string> missing =
+        readWholeFile(folder.filePath(QStringLiteral("missing")), 1000);
+    ASSERT_FALSE(missing.ok());
+    EXPECT_FALSE(failureReason(missing.failure()).isEmpty());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "kitconfig/kitcheck.h"
+#include "check/kitcheck.h"
 
 #include "kitconfig/configtext.h"
 #include "kitconfig/fieldtable.h"
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -139,6 +140,66 @@ TEST(Checker, KeyReadFromALineThatIsNoSettingLineIsMalformed) {
     EXPECT_EQ(findings[1].kind, FindingKind::MalformedLine);
     EXPECT_EQ(findings[1].key, "tight");
     EXPECT_EQ(findings[1].line, 2U);
+}
+
+// The check reads most kit files in one pass of its own; every shape, the one pass's and
+// those it leaves to the full reading, finds what the full reading finds, notes alike.
+TEST(Checker, OnePassFindsWhatTheFullReadingFinds) {
+    const std::string clean = fixture("clean.txt");
+    const std::string collarLine = "collar = 12";
+    const std::size_t collar = clean.find(collarLine);
+    ASSERT_NE(collar, std::string::npos);
+    const auto withCollarLine = [&](std::string_view line) {
+        return clean.substr(0, collar) + std::string(line) +
+               clean.substr(collar + collarLine.size());
+    };
+    struct Case {
+        const char* name;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"clean", clean},
+        {"every fixture at once", fixture("missing_key.txt") + fixture("capital_key.txt") +
+                                      fixture("value_beyond_list.txt")},
+        {"blanks after the value", withCollarLine("collar = 12  ")},
+        {"blanks before the key", withCollarLine(" \t collar = 12")},
+        {"value beyond the list", withCollarLine("collar = 76")},
+        {"value read in part", withCollarLine("collar = 1x")},
+        {"no blanks around equals", withCollarLine("collar=12")},
+        {"blank after equals twice", withCollarLine("collar =  12")},
+        {"no value", withCollarLine("collar =")},
+        {"capital key", withCollarLine("Collar = 12")},
+        {"key twice", clean + "\r\ncollar = 5\r\n"},
+        {"misshapen before the line read", "collar=3\r\n" + clean},
+        {"note with a comma", "# made by hand, do not share\r\n" + clean},
+        {"note with a key after a comma", "# old, collar = 5\r\n" + withCollarLine("")},
+        {"setting after a comma", withCollarLine("x, collar = 5")},
+        {"value with a comma", withCollarLine("collar = 1,1")},
+        {"a field after a comma ends the file", withCollarLine("") + "\r\ncollar = ,5"},
+        {"a comma ends the file", withCollarLine("") + "\r\ncollar = 5,"},
+        {"quoted line", "\"collar = 5\r\n\"\r\n" + clean},
+        {"quote inside a note", "# the \"home\" kit\r\n" + clean},
+        {"last line without its end", clean.substr(0, clean.find_last_not_of("\r\n") + 1)},
+        {"lone line ends",
+         [&] {
+             std::string file = clean;
+             std::replace(file.begin(), file.end(), '\n', '\r');
+             return file;
+         }()},
+        {"byte-order mark", "\xEF\xBB\xBF" + clean},
+        {"empty", ""},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Finding> full = checkKitFileInFull(c.file);
+        EXPECT_EQ(checkKitFile(c.file), full) << c.name;
+        std::size_t notes = 0;
+        const std::vector<Finding> problems = checkKitFileProblems(c.file, notes);
+        std::vector<Finding> fullProblems;
+        std::copy_if(full.begin(), full.end(), std::back_inserter(fullProblems),
+                     [](const Finding& f) { return f.kind != FindingKind::UnknownLine; });
+        EXPECT_EQ(problems, fullProblems) << c.name;
+        EXPECT_EQ(notes, full.size() - fullProblems.size()) << c.name;
+    }
 }
 
 // The generated data folder breaks fields on purpose and says which: the checker finds a

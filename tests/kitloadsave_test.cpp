@@ -1,6 +1,7 @@
 // Loading and saving kits through the main window: the folder tree, the editors and the
 // "Save Changed" button, on real files in temporary folders.
 #include "app/form1.h"
+#include "check/datafoldercheck.h"
 #include "fields/ui/colorpicker.h"
 #include "fields/ui/colourtextmark.h"
 #include "fields/ui/fieldmark.h"
@@ -31,8 +32,16 @@
 #include <QTime>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
 
 namespace vestora {
 namespace {
@@ -147,6 +156,58 @@ TEST_F(KitWindow, KitFileNamedInOtherCaseIsNeitherLoadedNorSavedOver) {
             << errors_.messages()[0].toStdString();
         EXPECT_EQ(QDir(kit).entryList(QDir::Files), QStringList{variantName});
         EXPECT_EQ(fileBytes(variant), QByteArray("collar = 2\r\n"));
+    }
+}
+
+// A CONFIG.TXT that is hidden (and a system file), or no file at all, is still what Windows
+// opens as the kit file: the load names it, the save refuses to write beside it and the data
+// folder check reports it, all by the one listing rule.
+TEST_F(KitWindow, LoadSaveAndCheckAgreeOnEveryKitFileInOtherCase) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> make;
+    };
+    std::vector<Case> cases = {
+        {"hidden system file", [](const QString& path) {
+             writeBytes(path, "collar = 2\r\n");
+#ifdef _WIN32
+             ASSERT_TRUE(SetFileAttributesW(
+                 reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
+                 FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+#endif
+         }}};
+#ifndef _WIN32
+    cases.push_back({"named pipe", [](const QString& path) {
+                         ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+                     }});
+    cases.push_back({"link to nothing", [](const QString& path) {
+                         ASSERT_TRUE(QFile::link(path + QStringLiteral(".gone"), path));
+                     }});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors_.clear();
+        const QString kit = makeKit(QString::fromLatin1(c.name), std::nullopt);
+        const QString variant = kit + QStringLiteral("/CONFIG.TXT");
+        c.make(variant);
+        select(kit);
+        EXPECT_TRUE(test::statusLine(*window_).message().contains(QStringLiteral("CONFIG.TXT")))
+            << test::statusLine(*window_).message().toStdString();
+
+        save();
+        ASSERT_EQ(errors_.messages().size(), 1);
+        EXPECT_TRUE(errors_.messages()[0].contains(QDir::toNativeSeparators(variant)))
+            << errors_.messages()[0].toStdString();
+        EXPECT_FALSE(QFileInfo::exists(kit + QStringLiteral("/config.txt")));
+
+        std::vector<Finding> findings;
+        const std::atomic<bool> cancel{false};
+        std::ignore = checkDataFolder(
+            QFile::encodeName(kit).toStdString(),
+            [&](const KitFolderFindings& found) { findings = found.findings; }, cancel);
+        ASSERT_EQ(findings.size(), 1U);
+        EXPECT_EQ(findings[0].kind, FindingKind::KitFileNameCase);
+        EXPECT_EQ(findings[0].fileText, "CONFIG.TXT");
     }
 }
 

@@ -2,8 +2,8 @@
 // batches, a few times a second, so a big data folder never stalls the window.
 #pragma once
 
+#include "check/datafoldercheck.h"
 #include "check/ui/findingsmodel.h"
-#include "kitconfig/datafoldercheck.h"
 #include "shell/jobs.h"
 
 #include <QList>

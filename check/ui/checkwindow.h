@@ -4,7 +4,7 @@
 // folder only; "select this kit" goes out as kitChosen. Esc and Ctrl+W close it.
 #pragma once
 
-#include "kitconfig/datafoldercheck.h"
+#include "check/datafoldercheck.h"
 #include "shell/errorreporter.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "check/ui/findingsmodel.h"
 
 #include "check/csvfield.h"
-#include "kitconfig/datafoldercheck.h"
+#include "check/datafoldercheck.h"
 #include "kitconfig/utf8.h"
 #include "shell/eightbit.h"
 

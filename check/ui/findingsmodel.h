@@ -2,7 +2,7 @@
 // batches as the check streams them, and written out as CSV.
 #pragma once
 
-#include "kitconfig/datafoldercheck.h"
+#include "check/datafoldercheck.h"
 
 #include <QAbstractTableModel>
 #include <QByteArray>

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "fields/colourtext.h"
+#include "files/filesystem.h"
 #include "kitconfig/kitvalues.h"
 #include "kitconfig/loadreport.h"
-#include "kitconfig/openfolder.h"
 
 #include <QObject>
 #include <QString>

@@ -1,5 +1,8 @@
 #include "kitconfig/ui/kitfolder.h"
 
+#include "kitconfig/configtext.h"
+#include "shell/failuretext.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,24 +44,18 @@ KitFolderListing listKitFolder(const QString& folder) {
         return listing;
     }
     listing.identity = open.identity();
-    std::string reason;
-    const bool listed = open.list(
-        [&](std::string_view name, EntryType type) {
-            if (type == EntryType::Link) {
-                std::string unused;
-                if (!open.typeBehindLink(std::string(name), type, unused)) {
-                    return; // a link to nothing is no file of the kit
-                }
-            }
-            if (type == EntryType::Folder) {
-                listing.holdsFolders = true;
-            } else if (type == EntryType::RegularFile) {
-                listing.fileNames.append(nameFromSystem(name));
-            }
-        },
-        reason);
+    const Result<FolderListing> listed = listFolder(open, kKitFileName);
     if (!listed) {
-        listing.failure = QString::fromStdString(reason);
+        listing.failure = failureReason(listed.failure());
+        return listing;
+    }
+    for (const std::string& name : listed->files) {
+        listing.fileNames.append(nameFromSystem(name));
+    }
+    listing.holdsFolders = listed->holdsFolders;
+    listing.kitFile = listed->named;
+    if (listed->caseVariant) {
+        listing.kitFileCaseVariant = nameFromSystem(*listed->caseVariant);
     }
     return listing;
 }

@@ -1,14 +1,14 @@
 #include "kitconfig/ui/kitloader.h"
 
 #include "kitconfig/configtext.h"
-#include "kitconfig/kitfilename.h"
 #include "kitconfig/ui/kitdocument.h"
 #include "kitconfig/ui/kitfolder.h"
 #include "shell/eightbit.h"
+#include "shell/errorreporter.h"
+#include "shell/failuretext.h"
 #include "shell/wholefile.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QWidget>
 
 #include <optional>
@@ -76,37 +76,31 @@ void KitLoader::readFolder(FolderRead& read) {
     }
     read.names = std::move(listing.fileNames);
     read.onDisk.folder = listing.identity;
-    const bool kitFileListed = read.names.contains(kitFileName);
+    const bool kitFileListed = listing.kitFile.has_value();
     const bool holdsFolders = listing.holdsFolders;
 
     // The report on a folder without a kit file finds nothing: every field keeps its value.
     std::string kitFile;
     read.summary = tr("no config.txt; values kept from the last kit read");
     // Windows and Wine, where the game runs, take CONFIG.TXT for config.txt; the editor does
-    // not, so the user is told why this kit shows nothing of it.
-    std::vector<std::string> utf8Names;
-    for (const QString& name : read.names) {
-        if (name != kitFileName) {
-            utf8Names.push_back(name.toStdString());
-        }
-    }
-    // Beside config.txt, the same name in other case is its twin, which the game may read.
-    const std::optional<std::string> variant = kitFileNameCaseVariant(utf8Names);
+    // not, so the user is told why this kit shows nothing of it. Beside config.txt, the same
+    // name in other case is its twin, which the game may read.
+    const std::optional<QString>& variant = listing.kitFileCaseVariant;
     if (variant && !kitFileListed) {
         read.kind = KitDocument::Kind::Kit;
         read.summary = tr("holds %1, and the editor reads only config.txt; values "
                           "kept from the last kit read")
-                           .arg(QString::fromStdString(*variant));
+                           .arg(*variant);
     }
     const QString path = QDir(read.folder).filePath(kitFileName);
-    // The listing holds files only; a folder, pipe or device named like the kit file is
-    // reported rather than passed over.
-    if (const QFileInfo other(path); kitFileListed || (other.exists() && !other.isFile())) {
+    // Whatever stands at config.txt is read or reported: a folder, pipe or device named like
+    // the kit file is not passed over.
+    if (kitFileListed) {
         read.kind = KitDocument::Kind::Kit;
-        QString reason;
-        std::optional<std::string> bytes = readWholeFile(path, kKitFileMaxBytes, &reason);
+        Result<std::string> bytes = readWholeFile(path, kKitFileMaxBytes);
         if (!bytes) {
-            read.failure = tr("Could not read %1: %2").arg(QDir::toNativeSeparators(path), reason);
+            read.failure = tr("Could not read %1: %2")
+                               .arg(QDir::toNativeSeparators(path), failureReason(bytes.failure()));
             return;
         }
         read.onDisk.kitFile = *bytes;
@@ -139,7 +133,7 @@ void KitLoader::readFolder(FolderRead& read) {
     if (variant && kitFileListed) {
         read.summary = tr("beside it is %1, which Windows and the game may read "
                           "instead; %2")
-                           .arg(QString::fromStdString(*variant), read.summary);
+                           .arg(*variant, read.summary);
     }
 }
 

@@ -2,10 +2,11 @@
 
 #include "kitconfig/configtext.h"
 #include "kitconfig/fieldreader.h"
-#include "kitconfig/kitfilename.h"
 #include "kitconfig/ui/kitdocument.h"
 #include "kitconfig/ui/kitfolder.h"
 #include "shell/atomicwrite.h"
+#include "shell/errorreporter.h"
+#include "shell/failuretext.h"
 #include "shell/wholefile.h"
 
 #include <QCoreApplication>
@@ -17,19 +18,6 @@
 
 namespace vestora {
 namespace {
-
-// The listed file named like config.txt in other letter case, when config.txt is not there;
-// hidden files count, since Windows matches them too.
-std::optional<QString> kitFileCaseVariant(const QStringList& fileNames) {
-    std::vector<std::string> names;
-    for (const QString& name : fileNames) {
-        names.push_back(name.toStdString());
-    }
-    if (const std::optional<std::string> variant = kitFileNameCaseVariant(names)) {
-        return QString::fromStdString(*variant);
-    }
-    return std::nullopt;
-}
 
 enum class OnChangedDisk { Overwrite, Reload, Cancel };
 
@@ -110,7 +98,9 @@ bool KitSaver::save() {
                          .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder)));
         return false;
     }
-    if (const std::optional<QString> variant = kitFileCaseVariant(listing.fileNames)) {
+    // Without config.txt, a CONFIG.TXT (hidden or not) is what Windows would overwrite.
+    if (const std::optional<QString>& variant = listing.kitFileCaseVariant;
+        variant && !listing.kitFile) {
         reportError_(
             dialogParent_,
             tr("Nothing was saved: this kit folder holds %1, which Windows "
@@ -121,12 +111,11 @@ bool KitSaver::save() {
     }
 
     const QString templatePath = templateFolder_ + kitFileName;
-    QString reason;
-    const std::optional<std::string> templateBytes =
-        readWholeFile(templatePath, kKitFileMaxBytes, &reason);
+    const Result<std::string> templateBytes = readWholeFile(templatePath, kKitFileMaxBytes);
     if (!templateBytes) {
         reportError_(dialogParent_, tr("Nothing was saved: could not read the save template %1: %2")
-                                        .arg(QDir::toNativeSeparators(templatePath), reason));
+                                        .arg(QDir::toNativeSeparators(templatePath),
+                                             failureReason(templateBytes.failure())));
         return false;
     }
     // The old file's lines that are no setting of the written keys (notes, keys the editor
@@ -136,11 +125,12 @@ bool KitSaver::save() {
     std::string oldKitFile;
     const bool kitFileExists = QFileInfo(path).isFile();
     if (kitFileExists) {
-        std::optional<std::string> old = readWholeFile(path, kKitFileMaxBytes, &reason);
+        Result<std::string> old = readWholeFile(path, kKitFileMaxBytes);
         if (!old) {
-            reportError_(dialogParent_, tr("Nothing was saved: could not read %1 to "
-                                           "keep its other lines: %2")
-                                            .arg(QDir::toNativeSeparators(path), reason));
+            reportError_(dialogParent_,
+                         tr("Nothing was saved: could not read %1 to "
+                            "keep its other lines: %2")
+                             .arg(QDir::toNativeSeparators(path), failureReason(old.failure())));
             return false;
         }
         oldKitFile = std::move(*old);

@@ -1,5 +1,6 @@
 #include "preview/ui/picturedecoder.h"
 
+#include "shell/failuretext.h"
 #include "shell/wholefile.h"
 
 #include <QBuffer>
@@ -32,11 +33,10 @@ DecodedPicture decodePicture(const QString& path, const QSize& shownSize,
     picture.name = QDir(path).dirName();
     // Read as kit files are: a FIFO, device or socket named like a picture (or a link to one)
     // is refused unopened, where the decoder's own open would wait on it for good.
-    QString reason;
-    const std::optional<std::string> bytes = readWholeFile(path, kMostPictureBytes, &reason);
+    const Result<std::string> bytes = readWholeFile(path, kMostPictureBytes);
     if (!bytes) {
-        picture.failure =
-            QCoreApplication::translate("vestora::PictureDecoder", "not read: %1").arg(reason);
+        picture.failure = QCoreApplication::translate("vestora::PictureDecoder", "not read: %1")
+                              .arg(failureReason(bytes.failure()));
         return picture;
     }
     QByteArray data = QByteArray::fromRawData(bytes->data(), static_cast<qsizetype>(bytes->size()));

@@ -4,6 +4,8 @@
 #include "settings/ui/foldertree.h"
 #include "shell/atomicwrite.h"
 #include "shell/eightbit.h"
+#include "shell/errorreporter.h"
+#include "shell/failuretext.h"
 #include "shell/statusline.h"
 #include "shell/wholefile.h"
 
@@ -66,14 +68,13 @@ QString DataFolder::settingsFile() const {
 }
 
 void DataFolder::restore() {
-    QString reason;
-    const std::optional<std::string> bytes =
-        readWholeFile(settingsFile(), kSettingsFileMaxBytes, &reason);
+    const Result<std::string> bytes = readWholeFile(settingsFile(), kSettingsFileMaxBytes);
     if (!bytes) {
         // A missing file only means that no folder was chosen yet.
         if (const QFileInfo file(settingsFile()); file.exists() || file.isSymLink()) {
-            status_.showMessage(tr("No data folder shown: could not read %1: %2")
-                                    .arg(QDir::toNativeSeparators(settingsFile()), reason));
+            status_.showMessage(
+                tr("No data folder shown: could not read %1: %2")
+                    .arg(QDir::toNativeSeparators(settingsFile()), failureReason(bytes.failure())));
         }
         return;
     }

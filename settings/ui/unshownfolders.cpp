@@ -1,6 +1,6 @@
 #include "settings/ui/unshownfolders.h"
 
-#include "kitconfig/openfolder.h"
+#include "files/filesystem.h"
 #include "kitconfig/utf8.h"
 #include "settings/ui/foldertree.h"
 
@@ -38,14 +38,11 @@ QStringList unshownFolderNames(const QString& folder) {
     if (!opened.error().empty()) {
         return names;
     }
-    std::string reason;
-    opened.list(
-        [&](std::string_view name, EntryType type) {
-            if (type == EntryType::Folder && !isValidUtf8(name)) {
-                names.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-            }
-        },
-        reason);
+    std::ignore = opened.list([&](std::string_view name, EntryType type) {
+        if (type == EntryType::Folder && !isValidUtf8(name)) {
+            names.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        }
+    });
     names.sort();
     return names;
 #endif

@@ -1,7 +1,9 @@
-// The data folder check's file system calls on Windows: folders opened as handles without
-// following reparse points and listed through the handle, files opened by their wide path
-// and read only when the handle is a file on disk. Paths cross as UTF-8.
-#include "kitconfig/openfolder.h"
+// The file system calls on Windows: folders opened as handles without following reparse
+// points and listed through the handle, files opened by their wide path and read only when
+// the handle is a file on disk. Paths cross as UTF-8.
+#include "files/filesystem.h"
+
+#include "files/readfailures.h"
 
 #include <windows.h>
 
@@ -60,6 +62,12 @@ std::string systemReason(DWORD error) {
     }
     LocalFree(message);
     return reason.empty() ? "system error " + std::to_string(error) : reason;
+}
+
+Failure systemFailure(DWORD error) {
+    return {error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FailureKind::Missing
+                                                                           : FailureKind::System,
+            systemReason(error)};
 }
 
 // The wide path as the wide calls take it: the \\?\ form when it is long.
@@ -137,51 +145,45 @@ EntryType typeOfHandle(HANDLE handle, std::string& reason) {
                                                                           : EntryType::RegularFile;
 }
 
-// Reads the open file whole, as readKitFile promises.
-KitFileReadResult readOpenFile(HANDLE file, std::uint64_t limit, std::string& bytes) {
-    KitFileReadResult result;
-    const EntryType type = typeOfHandle(file, result.reason);
-    if (!result.reason.empty()) {
-        return result;
+// Reads the open file whole into bytes, within limit.
+Result<Done> readOpenFile(HANDLE file, std::uint64_t limit, std::string& bytes) {
+    std::string reason;
+    const EntryType type = typeOfHandle(file, reason);
+    if (!reason.empty()) {
+        return Failure{FailureKind::System, reason};
     }
     if (type != EntryType::RegularFile) {
-        result.outcome = KitFileRead::NotRegularFile;
-        return result;
+        return notRegularFile(type);
     }
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file, &size)) {
-        result.reason = systemReason(GetLastError());
-        return result;
+        return systemFailure(GetLastError());
     }
-    result.size = static_cast<std::uint64_t>(size.QuadPart);
-    if (result.size > limit) {
-        result.outcome = KitFileRead::TooLarge;
-        return result;
+    const auto expected = static_cast<std::uint64_t>(size.QuadPart);
+    if (expected > limit) {
+        return tooLarge(expected, limit);
     }
     // One byte more than the file holds, so that the read that fills it tells a file that
     // grew since; it may grow up to the limit.
-    bytes.resize(result.size + 1);
+    bytes.resize(expected + 1);
     std::size_t filled = 0;
     for (;;) {
         const auto wanted =
             static_cast<DWORD>(std::min<std::size_t>(bytes.size() - filled, kLargestRead));
         DWORD got = 0;
         if (!ReadFile(file, bytes.data() + filled, wanted, &got, nullptr)) {
-            result.reason = systemReason(GetLastError());
-            return result;
+            return systemFailure(GetLastError());
         }
         if (got == 0) {
             break;
         }
         filled += got;
         if (filled > limit) {
-            result.size = filled;
-            result.outcome = KitFileRead::TooLarge;
-            return result;
+            return grewTooLarge(filled, limit);
         }
         // A file reads short at its end: no further call to hear so, when the end is where
         // its size put it.
-        if (got < wanted && filled == result.size) {
+        if (got < wanted && filled == expected) {
             break;
         }
         if (filled == bytes.size()) {
@@ -189,9 +191,7 @@ KitFileReadResult readOpenFile(HANDLE file, std::uint64_t limit, std::string& by
         }
     }
     bytes.resize(filled);
-    result.size = filled;
-    result.outcome = KitFileRead::Read;
-    return result;
+    return Done{};
 }
 
 } // namespace
@@ -245,8 +245,7 @@ OpenFolder::~OpenFolder() {
     }
 }
 
-bool OpenFolder::list(const std::function<void(std::string_view, EntryType)>& each,
-                      std::string& reason) {
+Result<Done> OpenFolder::list(const std::function<void(std::string_view, EntryType)>& each) {
     alignas(LONGLONG) std::array<char, 64 * 1024> buffer;
     std::string name;
     for (bool first = true;; first = false) {
@@ -255,10 +254,9 @@ bool OpenFolder::list(const std::function<void(std::string_view, EntryType)>& ea
             const DWORD code = GetLastError();
             // A folder without even "." and ".." (a drive's empty root) has no file at all.
             if (code == ERROR_NO_MORE_FILES || (first && code == ERROR_FILE_NOT_FOUND)) {
-                return true;
+                return Done{};
             }
-            reason = systemReason(code);
-            return false;
+            return systemFailure(code);
         }
         for (std::size_t pos = 0;;) {
             const auto* entry = reinterpret_cast<const FILE_FULL_DIR_INFO*>(buffer.data() + pos);
@@ -282,21 +280,24 @@ bool OpenFolder::list(const std::function<void(std::string_view, EntryType)>& ea
     }
 }
 
-bool OpenFolder::typeBehindLink(const std::string& name, EntryType& type, std::string& reason) {
+Result<EntryType> OpenFolder::typeBehindLink(const std::string& name) {
     const Handle target(openPath(prefix_ + wideText(name), FILE_READ_ATTRIBUTES));
     if (target.get() == INVALID_HANDLE_VALUE) {
-        reason = systemReason(GetLastError());
-        return false;
+        return systemFailure(GetLastError());
     }
-    type = typeOfHandle(target.get(), reason);
-    return reason.empty();
+    std::string reason;
+    const EntryType type = typeOfHandle(target.get(), reason);
+    if (!reason.empty()) {
+        return Failure{FailureKind::System, reason};
+    }
+    return type;
 }
 
-KitFileReadResult OpenFolder::readFile(const std::string& name, std::uint64_t limit,
-                                       std::string& bytes) {
+Result<Done> OpenFolder::readFile(const std::string& name, std::uint64_t limit,
+                                  std::string& bytes) {
     const Handle file(openPath(prefix_ + wideText(name), GENERIC_READ, FILE_FLAG_SEQUENTIAL_SCAN));
     if (file.get() == INVALID_HANDLE_VALUE) {
-        return {KitFileRead::Failed, 0, systemReason(GetLastError())};
+        return systemFailure(GetLastError());
     }
     return readOpenFile(file.get(), limit, bytes);
 }
@@ -307,13 +308,38 @@ std::string folderPathText(const std::filesystem::path& path) {
     return text;
 }
 
-KitFileReadResult readKitFile(const std::filesystem::path& path, std::uint64_t limit,
-                              std::string& bytes) {
-    const Handle file(openPath(widePath(folderPathText(path)), GENERIC_READ));
+Result<Done> readRegularFile(const std::filesystem::path& path, std::uint64_t limit,
+                             std::string& bytes) {
+    const std::wstring wide = widePath(folderPathText(path));
+    // Looked at before opening for reading: a folder or a device is told by its attributes,
+    // and a pipe's handle, opened for its attributes alone, reads nothing.
+    {
+        const Handle look(openPath(wide, FILE_READ_ATTRIBUTES));
+        if (look.get() == INVALID_HANDLE_VALUE) {
+            return systemFailure(GetLastError());
+        }
+        std::string reason;
+        const EntryType type = typeOfHandle(look.get(), reason);
+        if (!reason.empty()) {
+            return Failure{FailureKind::System, reason};
+        }
+        if (type != EntryType::RegularFile) {
+            return notRegularFile(type);
+        }
+    }
+    const Handle file(openPath(wide, GENERIC_READ, FILE_FLAG_SEQUENTIAL_SCAN));
     if (file.get() == INVALID_HANDLE_VALUE) {
-        return {KitFileRead::Failed, 0, systemReason(GetLastError())};
+        return systemFailure(GetLastError());
     }
     return readOpenFile(file.get(), limit, bytes);
+}
+
+Result<std::string> readRegularFile(const std::filesystem::path& path, std::uint64_t limit) {
+    std::string bytes;
+    if (Result<Done> read = readRegularFile(path, limit, bytes); !read) {
+        return read.failure();
+    }
+    return bytes;
 }
 
 } // namespace vestora

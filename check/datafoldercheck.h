@@ -2,7 +2,7 @@
 // while the walk goes on, with memory that does not grow with the number of kits.
 #pragma once
 
-#include "kitconfig/kitcheck.h"
+#include "check/kitcheck.h"
 
 #include <array>
 #include <atomic>
@@ -87,21 +87,5 @@ DataFolderCheckSummary
 checkDataFolder(const std::filesystem::path& dataFolder,
                 const std::function<void(const KitFolderFindings&)>& onKitFolder,
                 const std::atomic<bool>& cancel, const DataFolderCheckOptions& options = {});
-
-// How reading one kit file went: Read (bytes hold it whole), NotRegularFile, TooLarge
-// (size says how large), or Failed (reason is the system's).
-enum class KitFileRead { Read, NotRegularFile, TooLarge, Failed };
-struct KitFileReadResult {
-    KitFileRead outcome = KitFileRead::Failed;
-    std::uint64_t size = 0;
-    std::string reason;
-};
-
-// Reads the file at path, which the caller found to be a regular file, whole into bytes
-// when it is at most limit bytes long; bytes keeps its capacity from call to call. Should
-// something else have taken the file's place meanwhile, opening it does not wait and
-// nothing is read from it. What checkDataFolder reads each kit file with, for measuring.
-KitFileReadResult readKitFile(const std::filesystem::path& path, std::uint64_t limit,
-                              std::string& bytes);
 
 } // namespace vestora

@@ -1,6 +1,8 @@
-// The data folder check's file system calls on Linux: folders opened with O_NOFOLLOW and
-// listed with getdents64, files opened beside them with openat, without waiting.
-#include "kitconfig/openfolder.h"
+// The file system calls on Linux: folders opened with O_NOFOLLOW and listed with
+// getdents64, files opened beside them with openat, never waiting on what they find.
+#include "files/filesystem.h"
+
+#include "files/readfailures.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -35,61 +37,6 @@ private:
     int fd_;
 };
 
-// Reads the open file fd whole, as readKitFile promises.
-KitFileReadResult readOpenFile(int fd, std::uint64_t limit, std::string& bytes) {
-    KitFileReadResult result;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
-        result.reason = systemReason(errno);
-        return result;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        result.outcome = KitFileRead::NotRegularFile;
-        return result;
-    }
-    result.size = static_cast<std::uint64_t>(status.st_size);
-    if (result.size > limit) {
-        result.outcome = KitFileRead::TooLarge;
-        return result;
-    }
-    // One byte more than the file holds, so that the read that fills it tells a file that
-    // grew since fstat; it may grow up to the limit.
-    bytes.resize(result.size + 1);
-    std::size_t filled = 0;
-    for (;;) {
-        const ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            result.reason = systemReason(errno);
-            return result;
-        }
-        if (n == 0) {
-            break;
-        }
-        const bool shortRead = static_cast<std::size_t>(n) < bytes.size() - filled;
-        filled += static_cast<std::size_t>(n);
-        if (filled > limit) {
-            result.size = filled;
-            result.outcome = KitFileRead::TooLarge;
-            return result;
-        }
-        // A regular file reads short at its end: no further call to hear so, when the end
-        // is where fstat put it.
-        if (shortRead && filled == result.size) {
-            break;
-        }
-        if (filled == bytes.size()) {
-            bytes.resize(std::min<std::uint64_t>(limit, filled * 2) + 1);
-        }
-    }
-    bytes.resize(filled);
-    result.size = filled;
-    result.outcome = KitFileRead::Read;
-    return result;
-}
-
 EntryType typeOfMode(mode_t mode) {
     return S_ISREG(mode)                    ? EntryType::RegularFile
            : S_ISDIR(mode)                  ? EntryType::Folder
@@ -98,6 +45,56 @@ EntryType typeOfMode(mode_t mode) {
            : S_ISCHR(mode) || S_ISBLK(mode) ? EntryType::Device
            : S_ISSOCK(mode)                 ? EntryType::Socket
                                             : EntryType::Other;
+}
+
+Failure systemFailure(int error) {
+    return {error == ENOENT ? FailureKind::Missing : FailureKind::System, systemReason(error)};
+}
+
+// Reads the open file fd whole into bytes, within limit.
+Result<Done> readOpenFile(int fd, std::uint64_t limit, std::string& bytes) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        return systemFailure(errno);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return notRegularFile(typeOfMode(status.st_mode));
+    }
+    const auto size = static_cast<std::uint64_t>(status.st_size);
+    if (size > limit) {
+        return tooLarge(size, limit);
+    }
+    // One byte more than the file holds, so that the read that fills it tells a file that
+    // grew since fstat; it may grow up to the limit.
+    bytes.resize(size + 1);
+    std::size_t filled = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return systemFailure(errno);
+        }
+        if (n == 0) {
+            break;
+        }
+        const bool shortRead = static_cast<std::size_t>(n) < bytes.size() - filled;
+        filled += static_cast<std::size_t>(n);
+        if (filled > limit) {
+            return grewTooLarge(filled, limit);
+        }
+        // A regular file reads short at its end: no further call to hear so, when the end
+        // is where fstat put it.
+        if (shortRead && filled == size) {
+            break;
+        }
+        if (filled == bytes.size()) {
+            bytes.resize(std::min<std::uint64_t>(limit, filled * 2) + 1);
+        }
+    }
+    bytes.resize(filled);
+    return Done{};
 }
 
 EntryType typeOfEntry(unsigned char type) {
@@ -154,8 +151,7 @@ OpenFolder::~OpenFolder() {
 
 // The entries come a buffer at a time straight from the kernel: the check lists every folder
 // of the data folder, and the listing costs more than reading the kit files.
-bool OpenFolder::list(const std::function<void(std::string_view, EntryType)>& each,
-                      std::string& reason) {
+Result<Done> OpenFolder::list(const std::function<void(std::string_view, EntryType)>& each) {
     alignas(dirent64) std::array<char, 32 * 1024> buffer;
     for (;;) {
         const ssize_t n = ::getdents64(fd_, buffer.data(), buffer.size());
@@ -163,11 +159,10 @@ bool OpenFolder::list(const std::function<void(std::string_view, EntryType)>& ea
             continue;
         }
         if (n < 0) {
-            reason = systemReason(errno);
-            return false;
+            return systemFailure(errno);
         }
         if (n == 0) {
-            return true;
+            return Done{};
         }
         for (std::size_t pos = 0; pos < static_cast<std::size_t>(n);) {
             const auto* entry = reinterpret_cast<const dirent64*>(buffer.data() + pos);
@@ -189,23 +184,21 @@ bool OpenFolder::list(const std::function<void(std::string_view, EntryType)>& ea
     }
 }
 
-bool OpenFolder::typeBehindLink(const std::string& name, EntryType& type, std::string& reason) {
+Result<EntryType> OpenFolder::typeBehindLink(const std::string& name) {
     struct stat target {};
     if (::fstatat(fd_, name.c_str(), &target, 0) != 0) {
-        reason = systemReason(errno);
-        return false;
+        return systemFailure(errno);
     }
-    type = typeOfMode(target.st_mode);
-    return true;
+    return typeOfMode(target.st_mode);
 }
 
-KitFileReadResult OpenFolder::readFile(const std::string& name, std::uint64_t limit,
-                                       std::string& bytes) {
+Result<Done> OpenFolder::readFile(const std::string& name, std::uint64_t limit,
+                                  std::string& bytes) {
     // Not waiting on open keeps a FIFO that took the file's place from stopping the reader.
     const FileDescriptor file(
         ::openat(fd_, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0) {
-        return {KitFileRead::Failed, 0, systemReason(errno)};
+        return systemFailure(errno);
     }
     return readOpenFile(file.get(), limit, bytes);
 }
@@ -214,13 +207,31 @@ std::string folderPathText(const std::filesystem::path& path) {
     return path.string();
 }
 
-KitFileReadResult readKitFile(const std::filesystem::path& path, std::uint64_t limit,
-                              std::string& bytes) {
+Result<Done> readRegularFile(const std::filesystem::path& path, std::uint64_t limit,
+                             std::string& bytes) {
+    // Looked at before opening: opening a pipe or a device can block or act on the device.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return systemFailure(errno);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return notRegularFile(typeOfMode(status.st_mode));
+    }
+    // Non-blocking and looked at again on the descriptor, in case something else took the
+    // file's place in between.
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0) {
-        return {KitFileRead::Failed, 0, systemReason(errno)};
+        return systemFailure(errno);
     }
     return readOpenFile(file.get(), limit, bytes);
+}
+
+Result<std::string> readRegularFile(const std::filesystem::path& path, std::uint64_t limit) {
+    std::string bytes;
+    if (Result<Done> read = readRegularFile(path, limit, bytes); !read) {
+        return read.failure();
+    }
+    return bytes;
 }
 
 } // namespace vestora

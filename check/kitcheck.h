@@ -91,4 +91,8 @@ struct Finding {
 [[nodiscard]] std::vector<Finding> checkKitFileProblems(std::string_view kitFile,
                                                         std::size_t& notes);
 
+// checkKitFile always through the load report, never the one pass over a plain file that
+// checkKitFile takes where it can: the findings must be the same, which the fuzzer compares.
+[[nodiscard]] std::vector<Finding> checkKitFileInFull(std::string_view kitFile);
+
 } // namespace vestora

@@ -1,4 +1,4 @@
-#include "kitconfig/kitcheck.h"
+#include "check/kitcheck.h"
 
 #include "core/words.h"
 
@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
+#include <tuple>
 #include <utility>
 
 namespace vestora {
@@ -98,6 +100,218 @@ std::string shownText(const KitField& field, const std::optional<std::string>& s
                               : words("vestora::KitCheck", "(empty)");
     }
     return *shown;
+}
+
+// The field whose key, followed by " =", starts text: where the loader finds that key when
+// text starts a field of its reading; kKitFieldCount when none does.
+std::size_t keyAssignedAt(std::string_view text) {
+    if (!mayStartKey(text)) {
+        return kKitFieldCount;
+    }
+    for (std::size_t i = 0; i < kKitFieldCount; ++i) {
+        const std::string_view key = kKitFields[i].key;
+        if (text[0] == key[0] && text.starts_with(key) &&
+            text.substr(key.size()).starts_with(" =")) {
+            return i;
+        }
+    }
+    return kKitFieldCount;
+}
+
+// Whether a comma in line starts a field of the loader's reading in which it finds a key, or a
+// quoted one, which may run over lines: the full reading's to tell.
+bool fieldAfterCommaMatters(std::string_view line) {
+    for (std::size_t comma = line.find(','); comma != std::string_view::npos;
+         comma = line.find(',', comma + 1)) {
+        std::size_t pos = comma + 1;
+        while (pos < line.size() && line[pos] == ' ') {
+            ++pos;
+        }
+        if (pos < line.size() && line[pos] == '"') {
+            return true;
+        }
+        if (keyAssignedAt(withoutLeadingBlanks(line.substr(pos))) != kKitFieldCount) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The findings of a kit file in the shape most kit files have, found in one pass over its
+// bytes without the load report's copies: no byte-order mark; every line blank, a note (no
+// setting line of any key in any case), a setting line "key = value" of one of the 25 keys
+// whose value starts with no blank, or a setting line of a key in another shape that the
+// loader does not read ("collar=5", "Collar = 5"); no field of the loader's reading quoted,
+// and none after a comma that starts with a key. The loader then reads each key from its
+// first "key = value" line, and what it shows is its own reading of that value's few bytes
+// up to a comma.
+// Sets findings to what KitFileCheck finds, in its order, notes listed or counted into notes
+// as it does. False, with findings untouched, for a file in any other shape, which
+// KitFileCheck then reads whole.
+bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
+                       std::vector<Finding>& findings) {
+    if (kitFile.starts_with(kByteOrderMark)) {
+        return false;
+    }
+    std::vector<Finding> found;
+    std::size_t noteCount = 0;
+    // Per field, the line it is read from (0: not yet met), what the editor shows, and
+    // whether a line sets it in a shape the loader does not read.
+    std::array<std::size_t, kKitFieldCount> readLine{};
+    std::array<std::optional<std::string>, kKitFieldCount> shown;
+    std::array<bool, kKitFieldCount> misshapen{};
+    // Findings about lines the loader does not read, whose words and shown text depend on
+    // where it reads the field from: (finding, field, how a save treats the line).
+    std::vector<std::tuple<std::size_t, std::size_t, std::string_view>> unread;
+    std::array<char, 64> buffer{};
+    const auto addAbout = [&](FindingKind kind, std::size_t number, std::size_t i,
+                              std::string_view line, std::string detail) {
+        const KitField& field = kKitFields[i];
+        found.push_back({kind, number, std::string(field.key), std::string(line),
+                         shownText(field, shown[i]), std::move(detail)});
+    };
+    std::size_t pos = 0;
+    for (std::size_t number = 1; pos < kitFile.size(); ++number) {
+        std::size_t end = pos;
+        bool comma = false;
+        while (end < kitFile.size() && !isLineEnd(kitFile[end])) {
+            comma = comma || kitFile[end] == ',';
+            ++end;
+        }
+        const std::string_view line = kitFile.substr(pos, end - pos);
+        const std::size_t next = end + lineEndLength(kitFile, end);
+        pos = next;
+        const std::size_t firstNonSpace = std::min(line.find_first_not_of(' '), line.size());
+        if (firstNonSpace < line.size() && line[firstNonSpace] == '"') {
+            return false;
+        }
+        const std::string_view text = withoutLeadingBlanks(line);
+        if (text.empty()) {
+            continue;
+        }
+        const std::size_t i = keyAssignedAt(text);
+        if (i == kKitFieldCount) {
+            // The field a setting line in another shape sets, exactly ("collar=5") or in
+            // other case ("Collar = 5"); kKitFieldCount for a note.
+            bool exact = false;
+            std::size_t meant = kKitFieldCount;
+            if (mayStartKey(text)) {
+                const std::optional<std::size_t> exactly = settingLineField(line);
+                exact = exactly.has_value();
+                meant =
+                    exactly.value_or(settingLineFieldIgnoringCase(line).value_or(kKitFieldCount));
+            }
+            if (comma && fieldAfterCommaMatters(line)) {
+                return false;
+            }
+            if (meant != kKitFieldCount) {
+                misshapen[meant] = true;
+                unread.emplace_back(found.size(), meant,
+                                    exact ? "; a save replaces it"
+                                          : "; a save keeps it, another key to the game");
+                addAbout(FindingKind::MalformedLine, number, meant, line, {});
+                continue;
+            }
+            ++noteCount;
+            if (notes == nullptr) {
+                found.push_back(
+                    {FindingKind::UnknownLine,
+                     number,
+                     {},
+                     std::string(line),
+                     {},
+                     quoted(line) + " is no setting the editor knows; a save keeps it"});
+            }
+            continue;
+        }
+        const KitField& field = kKitFields[i];
+        const std::string_view afterKey = text.substr(field.key.size());
+        if (!afterKey.starts_with(" = ") || afterKey.size() == 3 || isBlank(afterKey[3]) ||
+            (comma && fieldAfterCommaMatters(line))) {
+            return false;
+        }
+        // The value as the line gives it, and as the loader's field holds it: up to a comma.
+        const std::string_view rest = afterKey.substr(3);
+        const std::string_view raw = rest.substr(0, rest.find(','));
+        if (raw.size() + 2 > buffer.size()) {
+            return false;
+        }
+        if (readLine[i] != 0) {
+            std::string detail(field.key);
+            detail += " is set again after line " + std::to_string(readLine[i]) +
+                      ", which the editor reads; a save writes it once";
+            addAbout(FindingKind::KeyTwice, number, i, line, std::move(detail));
+            continue;
+        }
+        readLine[i] = number;
+        // The loader's reading of the value's pieces, followed in its text by a line end
+        // unless its field is the last: the line's, or a comma's at the very end of the file.
+        const auto fieldEnd = static_cast<std::size_t>(raw.data() + raw.size() - kitFile.data());
+        const bool followed =
+            raw.size() < rest.size() ? fieldEnd + 1 < kitFile.size() : next < kitFile.size();
+        std::copy(raw.begin(), raw.end(), buffer.begin());
+        buffer[raw.size()] = '\r';
+        buffer[raw.size() + 1] = '\n';
+        const std::string_view at(buffer.data(), raw.size() + (followed ? 2 : 0));
+        for (const int width : field.readWidths()) {
+            const std::string_view read = piece(at, 0, static_cast<std::size_t>(width));
+            if (!field.isList()) {
+                shown[i] = std::string(read.substr(0, read.find_first_of("\r\n")));
+            } else if (listEditorTakes(field, read)) {
+                shown[i] = std::string(read);
+            }
+        }
+        std::string_view value = rest;
+        while (isBlank(value.back())) {
+            value.remove_suffix(1);
+        }
+        if (field.isList() ? listEntryIndex(field, value).has_value() : isColourText(value)) {
+            continue;
+        }
+        FieldReport report;
+        report.line = number;
+        report.lineText = line;
+        report.fileValue = std::string(value);
+        report.shown = shown[i];
+        report.wellFormed = true;
+        report.outcome = !report.shown                      ? FieldOutcome::NotFound
+                         : report.shown == report.fileValue ? FieldOutcome::ReadWhole
+                                                            : FieldOutcome::ReadInPart;
+        if (field.isList()) {
+            const std::string note = fieldNote(field, report);
+            addAbout(FindingKind::ValueNotInList, number, i, line,
+                     note.empty() ? "config.txt gives no value: the list shows no selection"
+                                  : note);
+        } else {
+            std::string detail = "config.txt says " + std::string(value.substr(0, 80)) +
+                                 "; colour text is six hexadecimal digits";
+            if (report.shown != report.fileValue) {
+                detail += "; the box shows " + report.shown.value_or("");
+            }
+            addAbout(FindingKind::BadColourText, number, i, line, std::move(detail));
+        }
+    }
+    for (const auto& [at, i, save] : unread) {
+        const KitField& field = kKitFields[i];
+        Finding& finding = found[at];
+        finding.detail =
+            misshapenLineNote(field, finding.line, finding.fileText,
+                              settingValue(withoutLeadingBlanks(finding.fileText), field.key)) +
+            (readLine[i] == 0 ? std::string(kKeptNote)
+                              : ": the editor reads line " + std::to_string(readLine[i])) +
+            std::string(save);
+        finding.shown = shownText(field, shown[i]);
+    }
+    for (std::size_t i = 0; i < kKitFieldCount; ++i) {
+        if (readLine[i] == 0 && !misshapen[i]) {
+            addAbout(FindingKind::MissingKey, 0, i, {}, fieldNote(kKitFields[i], FieldReport{}));
+        }
+    }
+    if (notes != nullptr) {
+        *notes += noteCount;
+    }
+    findings = std::move(found);
+    return true;
 }
 
 // What the checker finds on one kit file: the load report of the file, then one walk over
@@ -289,11 +503,21 @@ std::string_view findingLevelName(FindingLevel level) {
 }
 
 std::vector<Finding> checkKitFile(std::string_view kitFile) {
+    if (std::vector<Finding> findings; checkPlainKitFile(kitFile, nullptr, findings)) {
+        return findings;
+    }
     return KitFileCheck(kitFile, nullptr).findings();
 }
 
 std::vector<Finding> checkKitFileProblems(std::string_view kitFile, std::size_t& notes) {
+    if (std::vector<Finding> findings; checkPlainKitFile(kitFile, &notes, findings)) {
+        return findings;
+    }
     return KitFileCheck(kitFile, &notes).findings();
+}
+
+std::vector<Finding> checkKitFileInFull(std::string_view kitFile) {
+    return KitFileCheck(kitFile, nullptr).findings();
 }
 
 } // namespace vestora

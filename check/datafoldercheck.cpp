@@ -1,8 +1,7 @@
-#include "kitconfig/datafoldercheck.h"
+#include "check/datafoldercheck.h"
 
+#include "files/filesystem.h"
 #include "kitconfig/configtext.h"
-#include "kitconfig/kitfilename.h"
-#include "kitconfig/openfolder.h"
 #include "kitconfig/utf8.h"
 
 #include <algorithm>
@@ -94,34 +93,36 @@ std::vector<Finding> kitFileFindings(OpenFolder& folder, const std::string& fold
         if (std::optional<Finding> outside = linkLeadingOutside(folderPath, root)) {
             return {std::move(*outside)};
         }
-        std::string reason;
-        if (!folder.typeBehindLink(name, type, reason)) {
+        const Result<EntryType> behind = folder.typeBehindLink(name);
+        if (!behind) {
             return {folderFinding(FindingKind::Unreadable, name,
-                                  "could not read config.txt: " + reason)};
+                                  "could not read config.txt: " + behind.failure().reason)};
         }
+        type = *behind;
     }
     if (type != EntryType::RegularFile) {
         return {folderFinding(FindingKind::NotRegularFile, name,
                               "config.txt is " + std::string(typeName(type)) +
                                   ", not a file: it is not opened")};
     }
-    const KitFileReadResult read = folder.readFile(name, options.kitFileLimit, bytes);
-    switch (read.outcome) {
-    case KitFileRead::Read:
+    const Result<Done> read = folder.readFile(name, options.kitFileLimit, bytes);
+    if (read) {
         return options.notes ? checkKitFile(bytes) : checkKitFileProblems(bytes, notesLeftOut);
-    case KitFileRead::NotRegularFile:
+    }
+    switch (read.failure().kind) {
+    case FailureKind::NotRegularFile:
         return {folderFinding(FindingKind::NotRegularFile, name,
                               "config.txt is no regular file: it is not read")};
-    case KitFileRead::TooLarge:
+    case FailureKind::TooLarge:
         return {folderFinding(FindingKind::TooLarge, name,
-                              "config.txt is " + std::to_string(read.size) +
+                              "config.txt is " + std::to_string(read.failure().size) +
                                   " bytes; kit files over " + std::to_string(options.kitFileLimit) +
                                   " bytes are not read")};
-    case KitFileRead::Failed:
+    default:
         break;
     }
-    return {
-        folderFinding(FindingKind::Unreadable, name, "could not read config.txt: " + read.reason)};
+    return {folderFinding(FindingKind::Unreadable, name,
+                          "could not read config.txt: " + read.failure().reason)};
 }
 
 // A folder handed to a reader, and what the reader made of it.
@@ -181,28 +182,18 @@ FolderResult examine(const FolderJob& job, const std::filesystem::path& root,
         result.error = folder.error();
         return result;
     }
-    std::optional<EntryType> kitEntry;
-    std::vector<std::string> kitFileLikeNames;
-    const bool listed = folder.list(
-        [&](std::string_view name, EntryType type) {
-            if (name == kKitFile) {
-                kitEntry = type;
-            } else if (type == EntryType::Folder) {
-                result.subfolders.emplace_back(name);
-            } else if (name.size() == kKitFile.size()) {
-                kitFileLikeNames.emplace_back(name);
-            }
-        },
-        result.error);
+    Result<FolderListing> listed =
+        listFolder(folder, kKitFile, {.fileNames = false, .resolveLinks = false});
     if (!listed) {
-        result.subfolders.clear();
+        result.error = listed.failure().reason;
         return result;
     }
-    std::sort(result.subfolders.begin(), result.subfolders.end());
-    std::sort(kitFileLikeNames.begin(), kitFileLikeNames.end());
+    result.subfolders = std::move(listed->folders);
+    const std::optional<EntryType> kitEntry = listed->named;
+    const std::optional<std::string>& variant = listed->caseVariant;
     if (kitEntry) {
         result.holdsKitFile = true;
-        if (const auto twin = kitFileNameCaseVariant(kitFileLikeNames)) {
+        if (const auto& twin = variant) {
             result.findings.push_back(folderFinding(
                 FindingKind::KitFileTwin, *twin,
                 "config.txt has a twin named " + *twin +
@@ -215,7 +206,7 @@ FolderResult examine(const FolderJob& job, const std::filesystem::path& root,
         result.findings.insert(result.findings.end(), std::make_move_iterator(ofKitFile.begin()),
                                std::make_move_iterator(ofKitFile.end()));
     } else {
-        if (const auto variant = kitFileNameCaseVariant(kitFileLikeNames)) {
+        if (variant) {
             result.holdsKitFile = true;
             result.findings = {folderFinding(
                 FindingKind::KitFileNameCase, *variant,
