@@ -34,7 +34,7 @@ KitFieldsView::KitFieldsView(FieldPanel& panel, KitDocument& document)
         });
         box->installEventFilter(this);
         new ColourTextMark(*box);
-        connect(panel_.colorPicker(field), &ColorPicker::colorChosen, this,
+        connect(panel_.colourPicker(field), &ColorPicker::colourChosen, this,
                 [this, i](const QColor& colour) {
                     document_.endTyping();
                     document_.edit(i, colourTextOf(colour), KitDocument::Edit::Chosen);
@@ -78,7 +78,7 @@ void KitFieldsView::showValue(std::size_t i) {
         }
         const std::optional<Rgb>& colour = document_.colour(i);
         box->findChild<ColourTextMark*>()->setShown(!value.empty() && !colour);
-        panel_.colorPicker(field)->setColor(
+        panel_.colourPicker(field)->setColour(
             colour ? QColor(colour->red, colour->green, colour->blue) : QColor());
     }
     showing_ = false;

@@ -75,7 +75,8 @@ protected:
         for (const KitField& f : kKitFields) {
             all[designName(f.editor)] = test::fieldPanel(*form).editorText(f);
             if (!f.isList()) {
-                all[designName(f.partner)] = test::fieldPanel(*form).colorPicker(f)->color().name();
+                all[designName(f.partner)] =
+                    test::fieldPanel(*form).colourPicker(f)->colour().name();
             }
         }
         return all;
@@ -117,9 +118,9 @@ TEST_F(ColourFieldsTest, TypingFollowsInTheSwatchAndALaterPickReplacesTheText) {
     flatEdit4->clear();
     QTest::keyClicks(flatEdit4, QStringLiteral("abc"));
     EXPECT_EQ(flatEdit4->text(), QStringLiteral("abc"));
-    EXPECT_EQ(picker("short.color")->color(), QColor());
+    EXPECT_EQ(picker("short.color")->colour(), QColor());
     QTest::keyClicks(flatEdit4, QStringLiteral("123"));
-    EXPECT_EQ(picker("short.color")->color(), QColor(0xab, 0xc1, 0x23));
+    EXPECT_EQ(picker("short.color")->colour(), QColor(0xab, 0xc1, 0x23));
 
     pick(picker("short.color"), QColor(Qt::white));
     EXPECT_EQ(flatEdit4->text(), QStringLiteral("FFFFFF"));
@@ -177,7 +178,7 @@ TEST_F(ColourFieldsTest, SwatchShowsTheBoxsColourAndTheDialogStartsThere) {
                  {"FF0000AA", QColor(), QColor(Qt::white)}};
     for (const auto& c : cases) {
         box("short.color")->setText(QString::fromLatin1(c.text));
-        EXPECT_EQ(colorPicker4->color(), c.shown) << c.text;
+        EXPECT_EQ(colorPicker4->colour(), c.shown) << c.text;
         initial.reset();
         QTest::mouseClick(colorPicker4, Qt::LeftButton);
         ASSERT_TRUE(initial.has_value()) << c.text;
@@ -191,7 +192,7 @@ TEST_F(ColourFieldsTest, SwatchShowsTheBoxsColourAndTheDialogStartsThere) {
     answer = QColor();
     QTest::mouseClick(colorPicker4, Qt::LeftButton);
     EXPECT_EQ(*initial, QColor(Qt::blue));
-    EXPECT_EQ(colorPicker4->color(), QColor());
+    EXPECT_EQ(colorPicker4->colour(), QColor());
 }
 
 TEST(ColourValue, PutsRedInTheLowByte) {

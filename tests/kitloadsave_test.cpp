@@ -83,9 +83,10 @@ TEST_F(KitWindow, SelectEditAndSaveWritesTheEditorsThroughTheTemplate) {
 TEST_F(KitWindow, UneditedValueTheEncodingCannotShowIsWrittenBackUnchanged) {
     const QString kit = makeKit(QStringLiteral("kit1"), QByteArray("short.color = \xe9\xe9"
                                                                    "AB12\r\n"));
-    const QColor picked = test::fieldPanel(*window_).colorPicker(kitField("short.color"))->color();
+    const QColor picked =
+        test::fieldPanel(*window_).colourPicker(kitField("short.color"))->colour();
     select(kit);
-    EXPECT_EQ(test::fieldPanel(*window_).colorPicker(kitField("short.color"))->color(), picked);
+    EXPECT_EQ(test::fieldPanel(*window_).colourPicker(kitField("short.color"))->colour(), picked);
     save();
     EXPECT_TRUE(fileBytes(kit + QStringLiteral("/config.txt"))
                     .contains("\r\nshort.color = \xe9\xe9"

@@ -6,23 +6,23 @@
 namespace vestora {
 
 ColorPicker::ColorPicker(QWidget* parent) : QPushButton(parent) {
-    connect(this, &QPushButton::clicked, this, &ColorPicker::chooseColor);
+    connect(this, &QPushButton::clicked, this, &ColorPicker::chooseColour);
 }
 
-void ColorPicker::chooseColor() {
-    const QColor start = color_.isValid() ? color_ : lastChosen_;
+void ColorPicker::chooseColour() {
+    const QColor start = colour_.isValid() ? colour_ : lastChosen_;
     const QColor chosen = dialog_ ? dialog_(start, this) : QColorDialog::getColor(start, this);
     if (!chosen.isValid()) { // cancelled
         return;
     }
     lastChosen_ = chosen;
-    setColor(chosen);
-    emit colorChosen(chosen);
+    setColour(chosen);
+    emit colourChosen(chosen);
 }
 
-void ColorPicker::setColor(const QColor& color) {
-    if (color != color_) {
-        color_ = color;
+void ColorPicker::setColour(const QColor& colour) {
+    if (colour != colour_) {
+        colour_ = colour;
         update();
     }
 }
@@ -34,8 +34,8 @@ void ColorPicker::paintEvent(QPaintEvent* event) {
     const QRectF swatch = QRectF(rect()).adjusted(6.5, 5.5, -6.5, -5.5);
     const QColor edge = palette().color(QPalette::Mid);
     painter.setPen(QPen(edge, 1));
-    if (color_.isValid()) {
-        painter.setBrush(color_);
+    if (colour_.isValid()) {
+        painter.setBrush(colour_);
         painter.drawRoundedRect(swatch, 2, 2);
         return;
     }

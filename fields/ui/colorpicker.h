@@ -21,19 +21,19 @@ public:
     void setDialog(Dialog dialog) { dialog_ = std::move(dialog); }
 
     // The colour the swatch shows; invalid while it shows none (its box holds no colour).
-    [[nodiscard]] QColor color() const { return color_; }
-    void setColor(const QColor& color);
+    [[nodiscard]] QColor colour() const { return colour_; }
+    void setColour(const QColor& colour);
 
 signals:
-    void colorChosen(const QColor& color);
+    void colourChosen(const QColor& colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void chooseColor();
+    void chooseColour();
 
-    QColor color_;
+    QColor colour_;
     // Where the dialog starts while the swatch shows no colour: the last colour chosen here.
     QColor lastChosen_{Qt::white};
     Dialog dialog_;

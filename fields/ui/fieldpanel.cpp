@@ -131,7 +131,7 @@ QLineEdit* FieldPanel::colourBox(const KitField& field) const {
     return field.isList() ? nullptr : static_cast<QLineEdit*>(editors_[fieldIndex(field)]);
 }
 
-ColorPicker* FieldPanel::colorPicker(const KitField& field) const {
+ColorPicker* FieldPanel::colourPicker(const KitField& field) const {
     return field.isList() ? nullptr : static_cast<ColorPicker*>(partners_[fieldIndex(field)]);
 }
 

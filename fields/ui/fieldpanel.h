@@ -35,7 +35,7 @@ public:
 
     [[nodiscard]] QComboBox* listEditor(const KitField& field) const;
     [[nodiscard]] QLineEdit* colourBox(const KitField& field) const;
-    [[nodiscard]] ColorPicker* colorPicker(const KitField& field) const;
+    [[nodiscard]] ColorPicker* colourPicker(const KitField& field) const;
     [[nodiscard]] QCheckBox* checkBox(const KitField& field) const;
 
     // Marks the field beside its label, saying note in the mark's tooltip and accessible
