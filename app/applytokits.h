@@ -3,7 +3,7 @@
 #pragma once
 
 #include "apply/ui/applywindow.h"
-#include "shell/errorreporter.h"
+#include "shell/words/errorreporter.h"
 
 #include <QObject>
 #include <QPointer>

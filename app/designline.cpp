@@ -1,6 +1,6 @@
 #include "app/designline.h"
 
-#include "shell/twips.h"
+#include "shell/widgets/twips.h"
 
 #include <QEvent>
 #include <QPainter>

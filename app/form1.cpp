@@ -24,12 +24,12 @@
 #include "settings/ui/folderfilter.h"
 #include "settings/ui/foldertree.h"
 #include "settings/ui/unshownfolders.h"
-#include "shell/skin.h"
-#include "shell/statusline.h"
-#include "shell/twips.h"
-#include "shell/urlopener.h"
-#include "shell/wholefile.h"
-#include "shell/windowfit.h"
+#include "shell/desktop/urlopener.h"
+#include "shell/files/wholefile.h"
+#include "shell/widgets/skin.h"
+#include "shell/widgets/statusline.h"
+#include "shell/widgets/twips.h"
+#include "shell/widgets/windowfit.h"
 
 #include <QAction>
 #include <QApplication>

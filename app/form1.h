@@ -3,7 +3,7 @@
 
 #include "app/warningbox.h"
 #include "settings/ui/datafolder.h"
-#include "shell/errorreporter.h"
+#include "shell/words/errorreporter.h"
 #include "update/ui/modulefetch.h"
 #include "update/ui/updatecheck.h"
 

@@ -5,7 +5,7 @@
 #include "fields/ui/colourtextmark.h"
 #include "fields/ui/fieldpanel.h"
 #include "kitconfig/ui/kitdocument.h"
-#include "shell/eightbit.h"
+#include "shell/files/eightbit.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -2,9 +2,9 @@
 #include "app/form1.h"
 #include "app/programfolders.h"
 #include "buildconfig.h"
-#include "shell/afterfirstpaint.h"
-#include "shell/programicon.h"
-#include "shell/translations.h"
+#include "shell/widgets/afterfirstpaint.h"
+#include "shell/widgets/programicon.h"
+#include "shell/words/translations.h"
 
 #include <QApplication>
 #include <QDir>

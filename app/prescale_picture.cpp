@@ -2,7 +2,7 @@
 // would when painting, and writes it in raw form, so that the window shows it at once
 // instead of decoding and scaling the full picture at start-up.
 //   prescale_picture PICTURE OUTPUT WIDTH HEIGHT
-#include "shell/picturescaling.h"
+#include "shell/widgets/picturescaling.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 #include "app/programfolders.h"
 
 #include "settings/settingstext.h"
-#include "shell/atomicwrite.h"
-#include "shell/wholefile.h"
+#include "shell/files/atomicwrite.h"
+#include "shell/files/wholefile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "kitconfig/ui/kitdocument.h"
 #include "settings/ui/foldertree.h"
-#include "shell/windowfit.h"
+#include "shell/widgets/windowfit.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -7,9 +7,9 @@
 #include "kitconfig/configtext.h"
 #include "kitconfig/fieldreader.h"
 #include "kitconfig/kitvalues.h"
-#include "settings/ui/foldertree.h"
-#include "shell/atomicwrite.h"
 #include "sampledata/sampledata.h"
+#include "settings/ui/foldertree.h"
+#include "shell/files/atomicwrite.h"
 
 #include <QApplication>
 #include <QDir>

@@ -21,7 +21,7 @@
 #include <QTreeView>
 
 #ifdef VESTORA_FLOOR_PICTURE
-#include "shell/picturescaling.h"
+#include "shell/widgets/picturescaling.h"
 
 #include <QFile>
 #endif

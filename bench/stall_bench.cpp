@@ -7,7 +7,7 @@
 #include "app/form1.h"
 #include "kitconfig/ui/kitloader.h"
 #include "settings/ui/foldertree.h"
-#include "shell/errorreporter.h"
+#include "shell/words/errorreporter.h"
 #include "tests/httptestserver.h"
 #include "tests/slowcases.h"
 #include "tests/stallmeter.h"

@@ -1,6 +1,6 @@
 // What a function that can fail returns: its value, or why it failed. One shape for every
 // failure in the core, so the shell turns each into the user's message in one place
-// (shell/failuretext.h).
+// (shell/words/failuretext.h).
 #pragma once
 
 #include <cstdint>

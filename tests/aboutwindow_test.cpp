@@ -2,8 +2,8 @@
 
 #include "about/ui/dialog1.h"
 #include "app/form1.h"
-#include "shell/alphaimage.h"
-#include "shell/urlopener.h"
+#include "shell/desktop/urlopener.h"
+#include "shell/widgets/alphaimage.h"
 #include "tests/qtsupport.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
-#include "shell/alphaimage.h"
-#include "shell/picturescaling.h"
+#include "shell/widgets/alphaimage.h"
+#include "shell/widgets/picturescaling.h"
 
 #include <QFile>
 #include <QTemporaryDir>

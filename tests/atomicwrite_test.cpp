@@ -1,6 +1,6 @@
 // Saving a whole file: on real files in temporary folders, with the disk made to fail by the
 // preloaded fault injector and, where mounting is permitted, by a small full or read-only tmpfs.
-#include "shell/atomicwrite.h"
+#include "shell/files/atomicwrite.h"
 #include "tests/faultinject/injectedfault.h"
 #include "tests/qtsupport.h"
 

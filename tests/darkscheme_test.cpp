@@ -4,7 +4,7 @@
 #include "app/form1.h"
 #include "apply/ui/applywindow.h"
 #include "check/ui/checkwindow.h"
-#include "shell/skin.h"
+#include "shell/widgets/skin.h"
 #include "tests/qtsupport.h"
 #include "update/ui/dialog.h"
 

@@ -3,8 +3,8 @@
 #include "app/form1.h"
 #include "settings/ui/firstrunhint.h"
 #include "settings/ui/foldertree.h"
-#include "shell/eightbit.h"
-#include "shell/statusline.h"
+#include "shell/files/eightbit.h"
+#include "shell/widgets/statusline.h"
 #include "tests/qtsupport.h"
 
 #include <QAction>

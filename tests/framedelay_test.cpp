@@ -1,4 +1,4 @@
-#include "shell/framedelay.h"
+#include "shell/jobs/framedelay.h"
 
 #include <QElapsedTimer>
 #include <QTest>

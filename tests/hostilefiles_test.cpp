@@ -7,10 +7,10 @@
 #include "kitconfig/ui/kitloader.h"
 #include "settings/settingstext.h"
 #include "settings/ui/foldertree.h"
-#include "shell/errorreporter.h"
-#include "shell/failuretext.h"
-#include "shell/statusline.h"
-#include "shell/wholefile.h"
+#include "shell/files/wholefile.h"
+#include "shell/widgets/statusline.h"
+#include "shell/words/errorreporter.h"
+#include "shell/words/failuretext.h"
 #include "tests/qtsupport.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // Jobs beside the window: which results reach the window, on which thread, and that nothing
 // reaches a receiver that has gone.
-#include "shell/jobs.h"
+#include "shell/jobs/jobs.h"
 
 #include <QObject>
 #include <QTest>

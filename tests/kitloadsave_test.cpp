@@ -9,8 +9,8 @@
 #include "kitconfig/ui/kitloader.h"
 #include "settings/ui/datafolder.h"
 #include "settings/ui/foldertree.h"
-#include "shell/eightbit.h"
-#include "shell/statusline.h"
+#include "shell/files/eightbit.h"
+#include "shell/widgets/statusline.h"
 #include "tests/kitwindow.h"
 #include "tests/qtsupport.h"
 

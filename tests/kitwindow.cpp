@@ -2,7 +2,7 @@
 
 #include "kitconfig/ui/kitloader.h"
 #include "settings/ui/foldertree.h"
-#include "shell/statusline.h"
+#include "shell/widgets/statusline.h"
 
 #include <QDir>
 #include <QFile>

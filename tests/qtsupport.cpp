@@ -2,7 +2,7 @@
 
 #include "fields/ui/fieldpanel.h"
 #include "settings/ui/foldertree.h"
-#include "shell/statusline.h"
+#include "shell/widgets/statusline.h"
 
 #include <QAbstractButton>
 #include <QApplication>

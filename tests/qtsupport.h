@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/form1.h"
-#include "shell/errorreporter.h"
+#include "shell/words/errorreporter.h"
 #include "tests/support.h"
 
 #include <QByteArray>

@@ -5,7 +5,7 @@
 #include "app/form1.h"
 #include "kitconfig/ui/kitloader.h"
 #include "settings/ui/foldertree.h"
-#include "shell/errorreporter.h"
+#include "shell/words/errorreporter.h"
 #include "slowcases.h"
 #include "stallmeter.h"
 #include "tests/qtsupport.h"

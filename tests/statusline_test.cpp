@@ -1,6 +1,6 @@
 #include "app/designline.h"
 #include "app/form1.h"
-#include "shell/statusline.h"
+#include "shell/widgets/statusline.h"
 #include "tests/qtsupport.h"
 
 #include <QFontMetrics>

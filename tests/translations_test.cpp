@@ -1,7 +1,7 @@
 // The translations: every .ts file complete and true to its source texts' arguments, and the
 // window in the language of LANG, as CTest starts the InLanguage cases under Spanish, Italian
 // and C (tests/CMakeLists.txt); under C every text is the source text.
-#include "shell/translations.h"
+#include "shell/words/translations.h"
 #include "tests/kitwindow.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // "About": show the one About window, creating it on first use or after it was closed.
 #pragma once
 
-#include "shell/urlopener.h"
+#include "shell/desktop/urlopener.h"
 
 #include <QObject>
 #include <QPointer>

@@ -2,12 +2,12 @@
 
 #include "about/ui/linkline.h"
 #include "buildconfig.h"
-#include "shell/alphaimage.h"
-#include "shell/closekeys.h"
-#include "shell/ownedwindow.h"
-#include "shell/skin.h"
-#include "shell/twips.h"
-#include "shell/urlopener.h"
+#include "shell/desktop/urlopener.h"
+#include "shell/widgets/alphaimage.h"
+#include "shell/widgets/closekeys.h"
+#include "shell/widgets/ownedwindow.h"
+#include "shell/widgets/skin.h"
+#include "shell/widgets/twips.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 // reacts. Close, Esc and Ctrl+W close it.
 #pragma once
 
-#include "shell/urlopener.h"
+#include "shell/desktop/urlopener.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "about/ui/linkline.h"
 
-#include "shell/accessiblerole.h"
+#include "shell/widgets/accessiblerole.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -2,13 +2,13 @@
 
 #include "apply/ui/batchtexts.h"
 #include "apply/ui/kitchecklist.h"
-#include "shell/accessiblerole.h"
-#include "shell/clearbutton.h"
-#include "shell/eightbit.h"
-#include "shell/fieldcaption.h"
-#include "shell/jobs.h"
-#include "shell/programicon.h"
-#include "shell/skin.h"
+#include "shell/files/eightbit.h"
+#include "shell/jobs/jobs.h"
+#include "shell/widgets/accessiblerole.h"
+#include "shell/widgets/clearbutton.h"
+#include "shell/widgets/programicon.h"
+#include "shell/widgets/skin.h"
+#include "shell/words/fieldcaption.h"
 
 #include <QCloseEvent>
 #include <QDir>

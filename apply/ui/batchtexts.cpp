@@ -2,7 +2,7 @@
 
 #include "apply/ui/applywindow.h"
 #include "kitconfig/fieldtable.h"
-#include "shell/eightbit.h"
+#include "shell/files/eightbit.h"
 
 #include <QCoreApplication>
 #include <QStringList>

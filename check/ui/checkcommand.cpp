@@ -1,7 +1,7 @@
 #include "check/ui/checkcommand.h"
 
 #include "check/ui/checkwindow.h"
-#include "shell/errorreporter.h"
+#include "shell/words/errorreporter.h"
 
 #include <QDir>
 

@@ -4,7 +4,7 @@
 // to the front.
 #pragma once
 
-#include "shell/errorreporter.h"
+#include "shell/words/errorreporter.h"
 
 #include <QObject>
 #include <QPointer>

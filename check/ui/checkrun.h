@@ -4,7 +4,7 @@
 
 #include "check/datafoldercheck.h"
 #include "check/ui/findingsmodel.h"
-#include "shell/jobs.h"
+#include "shell/jobs/jobs.h"
 
 #include <QList>
 #include <QObject>

@@ -2,13 +2,13 @@
 
 #include "check/ui/checkrun.h"
 #include "check/ui/findingsmodel.h"
-#include "shell/accessiblerole.h"
-#include "shell/atomicwrite.h"
-#include "shell/centreonscreen.h"
-#include "shell/clearbutton.h"
-#include "shell/closekeys.h"
-#include "shell/programicon.h"
-#include "shell/skin.h"
+#include "shell/files/atomicwrite.h"
+#include "shell/widgets/accessiblerole.h"
+#include "shell/widgets/centreonscreen.h"
+#include "shell/widgets/clearbutton.h"
+#include "shell/widgets/closekeys.h"
+#include "shell/widgets/programicon.h"
+#include "shell/widgets/skin.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "check/datafoldercheck.h"
-#include "shell/errorreporter.h"
+#include "shell/words/errorreporter.h"
 
 #include <QPointer>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "check/csvfield.h"
 #include "check/datafoldercheck.h"
 #include "kitconfig/utf8.h"
-#include "shell/eightbit.h"
+#include "shell/files/eightbit.h"
 
 #include <QCoreApplication>
 

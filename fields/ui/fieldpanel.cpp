@@ -3,9 +3,9 @@
 #include "fields/ui/colorpicker.h"
 #include "fields/ui/fieldmark.h"
 #include "kitconfig/listeditorrule.h"
-#include "shell/eightbit.h"
-#include "shell/fieldcaption.h"
-#include "shell/twips.h"
+#include "shell/files/eightbit.h"
+#include "shell/widgets/twips.h"
+#include "shell/words/fieldcaption.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "fields/ui/panelscrolling.h"
 
 #include "fields/ui/fieldpanel.h"
-#include "shell/twips.h"
+#include "shell/widgets/twips.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

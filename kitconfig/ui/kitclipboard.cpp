@@ -2,7 +2,7 @@
 
 #include "kitconfig/configtext.h"
 #include "kitconfig/ui/kitdocument.h"
-#include "shell/eightbit.h"
+#include "shell/files/eightbit.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

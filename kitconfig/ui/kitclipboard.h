@@ -2,7 +2,7 @@
 // another, or into and out of a text editor.
 #pragma once
 
-#include "shell/errorreporter.h"
+#include "shell/words/errorreporter.h"
 
 class QWidget;
 

@@ -1,7 +1,7 @@
 #include "kitconfig/ui/kitdocument.h"
 
-#include "shell/eightbit.h"
-#include "shell/fieldcaption.h"
+#include "shell/files/eightbit.h"
+#include "shell/words/fieldcaption.h"
 
 #include <QCoreApplication>
 #include <QDir>

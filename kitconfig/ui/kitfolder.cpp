@@ -1,7 +1,7 @@
 #include "kitconfig/ui/kitfolder.h"
 
 #include "kitconfig/configtext.h"
-#include "shell/failuretext.h"
+#include "shell/words/failuretext.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,10 +3,10 @@
 #include "kitconfig/configtext.h"
 #include "kitconfig/ui/kitdocument.h"
 #include "kitconfig/ui/kitfolder.h"
-#include "shell/eightbit.h"
-#include "shell/errorreporter.h"
-#include "shell/failuretext.h"
-#include "shell/wholefile.h"
+#include "shell/files/eightbit.h"
+#include "shell/files/wholefile.h"
+#include "shell/words/errorreporter.h"
+#include "shell/words/failuretext.h"
 
 #include <QDir>
 #include <QWidget>

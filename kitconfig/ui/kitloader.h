@@ -2,8 +2,8 @@
 // file, reads it and gives the kit document what it found.
 #pragma once
 
-#include "shell/errorreporter.h"
-#include "shell/jobs.h"
+#include "shell/jobs/jobs.h"
+#include "shell/words/errorreporter.h"
 
 #include <QObject>
 #include <QString>

@@ -4,10 +4,10 @@
 #include "kitconfig/fieldreader.h"
 #include "kitconfig/ui/kitdocument.h"
 #include "kitconfig/ui/kitfolder.h"
-#include "shell/atomicwrite.h"
-#include "shell/errorreporter.h"
-#include "shell/failuretext.h"
-#include "shell/wholefile.h"
+#include "shell/files/atomicwrite.h"
+#include "shell/files/wholefile.h"
+#include "shell/words/errorreporter.h"
+#include "shell/words/failuretext.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // writes the result over the kit folder's config.txt.
 #pragma once
 
-#include "shell/errorreporter.h"
+#include "shell/words/errorreporter.h"
 
 #include <QObject>
 #include <QString>

@@ -3,8 +3,8 @@
 #include "preview/ui/kitpreview.h"
 #include "preview/ui/picturestrip.h"
 #include "preview/ui/pictureview.h"
-#include "shell/alphaimage.h"
-#include "shell/devicepixels.h"
+#include "shell/widgets/alphaimage.h"
+#include "shell/widgets/devicepixels.h"
 
 #include <algorithm>
 

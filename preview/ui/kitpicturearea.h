@@ -5,7 +5,7 @@
 
 #include "preview/kitcolours.h"
 #include "preview/ui/picturedecoder.h"
-#include "shell/framedelay.h"
+#include "shell/jobs/framedelay.h"
 
 #include <QHash>
 #include <QWidget>

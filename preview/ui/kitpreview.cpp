@@ -1,7 +1,7 @@
 #include "preview/ui/kitpreview.h"
 
 #include "preview/ui/kitdrawing.h"
-#include "shell/devicepixels.h"
+#include "shell/widgets/devicepixels.h"
 
 #include <QAccessible>
 #include <QPainter>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "preview/kitcolours.h"
-#include "shell/framedelay.h"
-#include "shell/jobs.h"
+#include "shell/jobs/framedelay.h"
+#include "shell/jobs/jobs.h"
 
 #include <QImage>
 #include <QThreadPool>

@@ -1,7 +1,7 @@
 #include "preview/ui/picturedecoder.h"
 
-#include "shell/failuretext.h"
-#include "shell/wholefile.h"
+#include "shell/files/wholefile.h"
+#include "shell/words/failuretext.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // a large, broken or slow-to-read picture.
 #pragma once
 
-#include "shell/jobs.h"
+#include "shell/jobs/jobs.h"
 
 #include <QImage>
 #include <QObject>

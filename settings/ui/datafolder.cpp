@@ -2,12 +2,12 @@
 
 #include "settings/settingstext.h"
 #include "settings/ui/foldertree.h"
-#include "shell/atomicwrite.h"
-#include "shell/eightbit.h"
-#include "shell/errorreporter.h"
-#include "shell/failuretext.h"
-#include "shell/statusline.h"
-#include "shell/wholefile.h"
+#include "shell/files/atomicwrite.h"
+#include "shell/files/eightbit.h"
+#include "shell/files/wholefile.h"
+#include "shell/widgets/statusline.h"
+#include "shell/words/errorreporter.h"
+#include "shell/words/failuretext.h"
 
 #include <QCoreApplication>
 #include <QDir>

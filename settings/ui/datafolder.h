@@ -2,7 +2,7 @@
 // at start-up it reads setting.ini back and roots the folder tree at it.
 #pragma once
 
-#include "shell/errorreporter.h"
+#include "shell/words/errorreporter.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "settings/ui/folderfilter.h"
 
 #include "settings/ui/foldertree.h"
-#include "shell/clearbutton.h"
+#include "shell/widgets/clearbutton.h"
 
 #include <QKeyEvent>
 #include <QShortcut>

@@ -1,7 +1,7 @@
 #include "settings/ui/foldermodel.h"
 
 #include "settings/ui/subfolders.h"
-#include "shell/jobs.h"
+#include "shell/jobs/jobs.h"
 
 #include <QCollator>
 #include <QFileSystemModel>

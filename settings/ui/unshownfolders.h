@@ -4,7 +4,7 @@
 // without a word.
 #pragma once
 
-#include "shell/jobs.h"
+#include "shell/jobs/jobs.h"
 
 #include <QObject>
 #include <QString>

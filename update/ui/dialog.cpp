@@ -1,8 +1,8 @@
 #include "update/ui/dialog.h"
 
-#include "shell/ownedwindow.h"
-#include "shell/skin.h"
-#include "shell/twips.h"
+#include "shell/widgets/ownedwindow.h"
+#include "shell/widgets/skin.h"
+#include "shell/widgets/twips.h"
 
 #include <QLabel>
 #include <QPushButton>

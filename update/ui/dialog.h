@@ -1,7 +1,7 @@
 // The update window: the update text as it arrived, beside "Download" and "Close".
 #pragma once
 
-#include "shell/urlopener.h"
+#include "shell/desktop/urlopener.h"
 
 #include <QDialog>
 #include <QUrl>

@@ -1,8 +1,8 @@
 #include "update/ui/updatecheck.h"
 
 #include "buildconfig.h"
-#include "shell/eightbit.h"
-#include "shell/failuretext.h"
+#include "shell/files/eightbit.h"
+#include "shell/words/failuretext.h"
 #include "update/ui/dialog.h"
 
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 // "Check for update": fetch the update text anew, then show it in the one update window.
 #pragma once
 
-#include "shell/jobs.h"
-#include "shell/urlopener.h"
+#include "shell/desktop/urlopener.h"
+#include "shell/jobs/jobs.h"
 #include "update/fetchurltext.h"
 
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "shell/accessiblerole.h"
+#include "shell/widgets/accessiblerole.h"
 
 #include <QAccessibleWidget>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "shell/atomicwrite.h"
+#include "shell/files/atomicwrite.h"
 
 #include "files/atomicwrite.h"
 

@@ -1,4 +1,4 @@
-#include "shell/statustext.h"
+#include "shell/widgets/statustext.h"
 
 #include <QFontMetrics>
 

@@ -1,8 +1,8 @@
-#include "shell/ownedwindow.h"
+#include "shell/widgets/ownedwindow.h"
 
-#include "shell/centreonscreen.h"
-#include "shell/programicon.h"
-#include "shell/twips.h"
+#include "shell/widgets/centreonscreen.h"
+#include "shell/widgets/programicon.h"
+#include "shell/widgets/twips.h"
 
 #include <QCoreApplication>
 #include <QDialog>

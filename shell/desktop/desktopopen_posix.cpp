@@ -1,6 +1,6 @@
 // On Linux desktops xdg-open finds the program; Qt starts it detached and hears nothing of
 // its failure, so the editor starts it itself and listens for how it ends.
-#include "shell/desktopopen.h"
+#include "shell/desktop/desktopopen.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

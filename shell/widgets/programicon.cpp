@@ -1,4 +1,4 @@
-#include "shell/programicon.h"
+#include "shell/widgets/programicon.h"
 
 namespace vestora {
 

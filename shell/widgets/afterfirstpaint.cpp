@@ -1,4 +1,4 @@
-#include "shell/afterfirstpaint.h"
+#include "shell/widgets/afterfirstpaint.h"
 
 #include <QEvent>
 #include <QObject>

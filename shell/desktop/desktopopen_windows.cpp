@@ -1,6 +1,6 @@
 // Windows says at once whether a program takes the address: ShellExecute fails when none is
 // associated with it.
-#include "shell/desktopopen.h"
+#include "shell/desktop/desktopopen.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

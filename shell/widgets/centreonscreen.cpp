@@ -1,4 +1,4 @@
-#include "shell/centreonscreen.h"
+#include "shell/widgets/centreonscreen.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
-#include "shell/windowfit.h"
+#include "shell/widgets/windowfit.h"
 
-#include "shell/afterfirstpaint.h"
+#include "shell/widgets/afterfirstpaint.h"
 
 #include <QGuiApplication>
 #include <QMargins>

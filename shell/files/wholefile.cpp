@@ -1,4 +1,4 @@
-#include "shell/wholefile.h"
+#include "shell/files/wholefile.h"
 
 #include "files/filesystem.h"
 

@@ -3,8 +3,8 @@
 // address to the desktop, a test's keeps it.
 #pragma once
 
-#include "shell/desktopopen.h"
-#include "shell/errorreporter.h"
+#include "shell/desktop/desktopopen.h"
+#include "shell/words/errorreporter.h"
 
 #include <QUrl>
 

@@ -1,4 +1,4 @@
-#include "shell/urlopener.h"
+#include "shell/desktop/urlopener.h"
 
 #include <QCoreApplication>
 #include <QPointer>

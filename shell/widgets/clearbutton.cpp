@@ -1,4 +1,4 @@
-#include "shell/clearbutton.h"
+#include "shell/widgets/clearbutton.h"
 
 #include <QLineEdit>
 #include <QToolButton>

@@ -1,4 +1,4 @@
-#include "shell/closekeys.h"
+#include "shell/widgets/closekeys.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -1,4 +1,4 @@
-#include "shell/skin.h"
+#include "shell/widgets/skin.h"
 
 #include <QFont>
 #include <QList>

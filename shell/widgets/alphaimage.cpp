@@ -1,7 +1,7 @@
-#include "shell/alphaimage.h"
+#include "shell/widgets/alphaimage.h"
 
-#include "shell/accessiblerole.h"
-#include "shell/picturescaling.h"
+#include "shell/widgets/accessiblerole.h"
+#include "shell/widgets/picturescaling.h"
 
 #include <QFile>
 #include <QImage>

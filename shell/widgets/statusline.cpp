@@ -1,6 +1,6 @@
-#include "shell/statusline.h"
+#include "shell/widgets/statusline.h"
 
-#include "shell/statustext.h"
+#include "shell/widgets/statustext.h"
 
 namespace vestora {
 

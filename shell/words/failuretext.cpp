@@ -1,4 +1,4 @@
-#include "shell/failuretext.h"
+#include "shell/words/failuretext.h"
 
 namespace vestora {
 

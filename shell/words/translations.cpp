@@ -1,7 +1,7 @@
-#include "shell/translations.h"
+#include "shell/words/translations.h"
 
 #include "core/words.h"
-#include "shell/eightbit.h"
+#include "shell/files/eightbit.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "shell/jobs.h"
+#include "shell/jobs/jobs.h"
 
 #include <QThread>
 

@@ -16,7 +16,7 @@ namespace vestora {
 // The bytes of the regular file at path (a link is followed), or why not: it is missing, is
 // something other than a regular file ("it is a named pipe (FIFO), not a file"), holds more
 // than maxBytes (its size), or cannot be opened or read (the system's reason); words it with
-// failureReason (shell/failuretext.h). Never blocks on what it finds and never holds more
+// failureReason (shell/words/failuretext.h). Never blocks on what it finds and never holds more
 // than maxBytes + 1 bytes.
 Result<std::string> readWholeFile(const QString& path, std::size_t maxBytes);
 
