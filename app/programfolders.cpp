@@ -35,7 +35,7 @@ void seedSettings(const QString& executableFolder, const QString& userConfigFold
     if (const Result<std::string> bytes =
             readWholeFile(QDir(executableFolder).filePath(kSettingsName), kSettingsFileMaxBytes)) {
         // A failed copy leaves the start as without one: it asks for a data folder.
-        std::ignore = writeFileAtomically(userCopy, *bytes, userConfigFolder);
+        std::ignore = saveFileAtomically(userCopy, *bytes, userConfigFolder);
     }
 }
 

@@ -35,8 +35,8 @@ QByteArray readAll(const QString& path) {
 }
 
 void writeAtomically(const QString& path, const std::string& bytes) {
-    if (const std::optional<QString> failure = writeFileAtomically(path, bytes, QString())) {
-        throw std::runtime_error(failure->toStdString());
+    if (const Result<FileSaved> saved = saveFileAtomically(path, bytes, QString()); !saved) {
+        throw std::runtime_error(saveFailureText(path, saved.failure()).toStdString());
     }
 }
 

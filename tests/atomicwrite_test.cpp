@@ -98,7 +98,12 @@ protected:
         return pathOf(file);
     }
     std::optional<QString> save(const SavedFile& file, const QByteArray& bytes) {
-        return writeFileAtomically(pathOf(file), view(bytes), linkFolderOf(file));
+        const Result<FileSaved> saved =
+            saveFileAtomically(pathOf(file), view(bytes), linkFolderOf(file));
+        if (saved) {
+            return std::nullopt;
+        }
+        return saveFailureText(pathOf(file), saved.failure());
     }
 
     QTemporaryDir dir_;
@@ -318,13 +323,12 @@ TEST_P(SaveOwnedFile, KeepsOwnerAndGroupWhereItMayAndSaysWhenItCannot) {
                 (::setgid(ownership.saver) != 0 || ::setuid(ownership.saver) != 0)) {
                 std::_Exit(2);
             }
-            const FileSaveResult result =
+            const Result<FileSaved> result =
                 saveFileAtomically(path, view(kNewBytes), linkFolderOf(file));
             const QString notice =
                 QStringLiteral("Saved ") + path + QStringLiteral(", but it now belongs to ");
-            std::fprintf(stderr, "%s\n", qPrintable(result.notice));
-            std::_Exit(
-                !result.failure && result.notice.startsWith(notice) == ownership.noticed ? 0 : 1);
+            std::fprintf(stderr, "%s\n", result ? qPrintable(result->notice) : "not saved");
+            std::_Exit(result && result->notice.startsWith(notice) == ownership.noticed ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
     struct stat status {};

@@ -461,11 +461,12 @@ void CheckWindow::exportCsv() {
     }
     const QByteArray bytes = findingsCsv(*proxy_);
     // A link in the file's place is followed only to a file in the folder chosen.
-    if (const std::optional<QString> failure =
-            writeFileAtomically(path, std::string_view(bytes.constData(), bytes.size()),
-                                QFileInfo(path).absolutePath())) {
+    if (const Result<FileSaved> saved =
+            saveFileAtomically(path, std::string_view(bytes.constData(), bytes.size()),
+                               QFileInfo(path).absolutePath());
+        !saved) {
         setStatus({});
-        reportError_(this, *failure);
+        reportError_(this, saveFailureText(path, saved.failure()));
         return;
     }
     setStatus(

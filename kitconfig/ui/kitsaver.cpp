@@ -183,14 +183,14 @@ bool KitSaver::save() {
     }
 
     // A link in the kit file's place is followed only to a file inside the data folder.
-    const FileSaveResult result = saveFileAtomically(path, saved.bytes, document_.dataFolder());
-    if (result.failure) {
-        reportError_(dialogParent_, *result.failure);
+    const Result<FileSaved> result = saveFileAtomically(path, saved.bytes, document_.dataFolder());
+    if (!result) {
+        reportError_(dialogParent_, saveFailureText(path, result.failure()));
         return false;
     }
     document_.saved(written, saved.bytes);
-    if (!result.notice.isEmpty()) {
-        document_.say(result.notice);
+    if (!result->notice.isEmpty()) {
+        document_.say(result->notice);
     }
     return true;
 }

@@ -25,7 +25,7 @@ public:
     // Reads the save template (config.txt in the template folder), fills it with the fields
     // the document says a save writes and writes it with a final CR LF to config.txt in the
     // kit folder, followed by the old kit file's lines that are no setting of the written
-    // keys, through writeFileAtomically: whole or not at all, over a regular file or a link
+    // keys, through saveFileAtomically: whole or not at all, over a regular file or a link
     // to one inside the data folder; the document is then told which fields went in. A new
     // kit (no config.txt, or one that yields no field) is written with all 25 values once
     // the user agrees. The template is read and filled before the kit file is touched.

@@ -170,12 +170,12 @@ void DataFolder::showTree(const QString& folder) {
 
 void DataFolder::writeSettingsFile() {
     // Whole or not at all: an emptied file would forget the data folder at the next start.
-    const FileSaveResult result =
+    const Result<FileSaved> saved =
         saveFileAtomically(settingsFile(), settingsFileBytes(settingsText_), baseFolder_);
-    if (result.failure) {
-        reportError_(dialogParent_, *result.failure);
-    } else if (!result.notice.isEmpty()) {
-        status_.showMessage(result.notice);
+    if (!saved) {
+        reportError_(dialogParent_, saveFailureText(settingsFile(), saved.failure()));
+    } else if (!saved->notice.isEmpty()) {
+        status_.showMessage(saved->notice);
     }
 }
 

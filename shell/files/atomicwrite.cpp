@@ -1,6 +1,7 @@
 #include "shell/files/atomicwrite.h"
 
 #include "files/atomicwrite.h"
+#include "shell/words/failuretext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,26 +34,22 @@ QString textOf(const std::string& text) {
 
 } // namespace
 
-FileSaveResult saveFileAtomically(const QString& path, std::string_view bytes,
-                                  const QString& linkFolder) {
-    const Result<FileWritten> result =
-        replaceFileAtomically(pathOf(path), bytes, pathOf(linkFolder));
-    const QString shown = QDir::toNativeSeparators(path);
+Result<FileSaved> saveFileAtomically(const QString& path, std::string_view bytes,
+                                     const QString& linkFolder) {
+    Result<FileWritten> result = replaceFileAtomically(pathOf(path), bytes, pathOf(linkFolder));
     if (!result) {
-        return {QCoreApplication::translate("vestora::AtomicWrite", "Could not save %1: %2")
-                    .arg(shown, textOf(result.failure().reason)),
-                {}};
+        return result.failure();
     }
     if (result->ownerNotice.empty()) {
-        return {};
+        return FileSaved{};
     }
-    return {std::nullopt, QCoreApplication::translate("vestora::AtomicWrite", "Saved %1, but %2")
-                              .arg(shown, textOf(result->ownerNotice))};
+    return FileSaved{QCoreApplication::translate("vestora::AtomicWrite", "Saved %1, but %2")
+                         .arg(QDir::toNativeSeparators(path), textOf(result->ownerNotice))};
 }
 
-std::optional<QString> writeFileAtomically(const QString& path, std::string_view bytes,
-                                           const QString& linkFolder) {
-    return saveFileAtomically(path, bytes, linkFolder).failure;
+QString saveFailureText(const QString& path, const Failure& failure) {
+    return QCoreApplication::translate("vestora::AtomicWrite", "Could not save %1: %2")
+        .arg(QDir::toNativeSeparators(path), failureReason(failure));
 }
 
 } // namespace vestora
