@@ -18,8 +18,8 @@
 // raster engine makes one whenever it shares a large fill with its thread pool.
 #include "app/form1.h"
 #include "bench/benchsupport.h"
-#include "settings/ui/foldertree.h"
 #include "sampledata/sampledata.h"
+#include "settings/ui/foldertree.h"
 
 #include <QApplication>
 #include <QDir>

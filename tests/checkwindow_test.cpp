@@ -10,9 +10,9 @@
 #include "kitconfig/fieldtable.h"
 #include "kitconfig/ui/kitdocument.h"
 #include "kitconfig/ui/kitloader.h"
+#include "sampledata/sampledata.h"
 #include "settings/ui/foldertree.h"
 #include "tests/qtsupport.h"
-#include "sampledata/sampledata.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

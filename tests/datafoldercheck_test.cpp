@@ -3,8 +3,8 @@
 // Run on Windows (under Wine) as well, where names cross as UTF-8.
 #include "check/datafoldercheck.h"
 
-#include "tests/support.h"
 #include "sampledata/sampledata.h"
+#include "tests/support.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "kitconfig/configtext.h"
 #include "kitconfig/fieldtable.h"
 #include "kitconfig/kitvalues.h"
-#include "tests/support.h"
 #include "sampledata/sampledata.h"
+#include "tests/support.h"
 
 #include <gtest/gtest.h>
 

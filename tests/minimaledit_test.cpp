@@ -2,9 +2,9 @@
 // exact bytes expected, then the edit's promises over the fixtures and generated kit files.
 #include "kitconfig/minimaledit.h"
 
+#include "sampledata/sampledata.h"
 #include "tests/minimaleditcheck.h"
 #include "tests/support.h"
-#include "sampledata/sampledata.h"
 
 #include <gtest/gtest.h>
 
