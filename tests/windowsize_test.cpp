@@ -174,13 +174,13 @@ std::map<std::string, std::vector<int>> reportFor(const ScreenCase& screen) {
     }
     std::map<std::string, std::vector<int>> report;
     for (const QByteArray& line : copy.readAllStandardOutput().split('\n')) {
-        const QList<QByteArray> words = line.split(' ');
-        if (words.size() < 2) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 2) {
             continue;
         }
-        std::vector<int>& values = report[words.front().toStdString()];
-        for (qsizetype i = 1; i < words.size(); ++i) {
-            values.push_back(words[i].toInt());
+        std::vector<int>& values = report[fields.front().toStdString()];
+        for (qsizetype i = 1; i < fields.size(); ++i) {
+            values.push_back(fields[i].toInt());
         }
     }
     return report;
