@@ -162,7 +162,7 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
     std::array<bool, kKitFieldCount> misshapen{};
     // Findings about lines the loader does not read, whose words and shown text depend on
     // where it reads the field from: (finding, field, how a save treats the line).
-    std::vector<std::tuple<std::size_t, std::size_t, std::string_view>> unread;
+    std::vector<std::tuple<std::size_t, std::size_t, std::string>> unread;
     std::array<char, 64> buffer{};
     const auto addAbout = [&](FindingKind kind, std::size_t number, std::size_t i,
                               std::string_view line, std::string detail) {
@@ -207,8 +207,9 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
             if (meant != kKitFieldCount) {
                 misshapen[meant] = true;
                 unread.emplace_back(found.size(), meant,
-                                    exact ? "; a save replaces it"
-                                          : "; a save keeps it, another key to the game");
+                                    exact ? words("vestora::KitCheck", "; a save replaces it")
+                                          : words("vestora::KitCheck",
+                                                  "; a save keeps it, another key to the game"));
                 addAbout(FindingKind::MalformedLine, number, meant, line, {});
                 continue;
             }
@@ -220,7 +221,9 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
                      {},
                      std::string(line),
                      {},
-                     quoted(line) + " is no setting the editor knows; a save keeps it"});
+                     withArguments(words("vestora::KitCheck",
+                                         "%1 is no setting the editor knows; a save keeps it"),
+                                   {quoted(line)})});
             }
             continue;
         }
@@ -237,9 +240,10 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
             return false;
         }
         if (readLine[i] != 0) {
-            std::string detail(field.key);
-            detail += " is set again after line " + std::to_string(readLine[i]) +
-                      ", which the editor reads; a save writes it once";
+            std::string detail = withArguments(
+                words("vestora::KitCheck", "%1 is set again after line %2, which the editor "
+                                           "reads; a save writes it once"),
+                {field.key, std::to_string(readLine[i])});
             addAbout(FindingKind::KeyTwice, number, i, line, std::move(detail));
             continue;
         }
@@ -280,13 +284,17 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
         if (field.isList()) {
             const std::string note = fieldNote(field, report);
             addAbout(FindingKind::ValueNotInList, number, i, line,
-                     note.empty() ? "config.txt gives no value: the list shows no selection"
+                     note.empty() ? words("vestora::KitCheck",
+                                          "config.txt gives no value: the list shows no selection")
                                   : note);
         } else {
-            std::string detail = "config.txt says " + std::string(value.substr(0, 80)) +
-                                 "; colour text is six hexadecimal digits";
+            std::string detail =
+                withArguments(words("vestora::KitCheck",
+                                    "config.txt says %1; colour text is six hexadecimal digits"),
+                              {value.substr(0, 80)});
             if (report.shown != report.fileValue) {
-                detail += "; the box shows " + report.shown.value_or("");
+                detail += withArguments(words("vestora::KitCheck", "; the box shows %1"),
+                                        {report.shown.value_or("")});
             }
             addAbout(FindingKind::BadColourText, number, i, line, std::move(detail));
         }
@@ -297,9 +305,11 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
         finding.detail =
             misshapenLineNote(field, finding.line, finding.fileText,
                               settingValue(withoutLeadingBlanks(finding.fileText), field.key)) +
-            (readLine[i] == 0 ? std::string(kKeptNote)
-                              : ": the editor reads line " + std::to_string(readLine[i])) +
-            std::string(save);
+            (readLine[i] == 0
+                 ? keptNote()
+                 : withArguments(words("vestora::KitCheck", ": the editor reads line %1"),
+                                 {std::to_string(readLine[i])})) +
+            save;
         finding.shown = shownText(field, shown[i]);
     }
     for (std::size_t i = 0; i < kKitFieldCount; ++i) {
