@@ -47,11 +47,11 @@ std::string systemWords(SystemError error) {
     if (text.ends_with(L"\r\n")) {
         text.remove_suffix(2);
     }
-    std::string words = utf8(text);
+    std::string said = utf8(text);
     LocalFree(message);
-    return words.empty() ? withArguments(utf8Words("vestora::FileFailure", "Unknown error %1"),
-                                         {std::to_string(error)})
-                         : words;
+    return said.empty() ? withArguments(utf8Words("vestora::FileFailure", "Unknown error %1"),
+                                        {std::to_string(error)})
+                        : said;
 }
 
 std::string reasonFor(SystemError error) {
