@@ -21,39 +21,59 @@ namespace {
 using enum FindingLevel;
 
 // Which kinds are problems and which are notes, and why, in FindingKind order. The report
-// window shows the names in the user's language, vestora-check in English.
+// window shows the names and the reasons in the user's language, vestora-check in English.
 constexpr FindingKindInfo kKinds[] = {
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "no config.txt"), Problem,
-     "the editor shows the previous kit's values here, and a save makes a kit file of them"},
+     VESTORA_WORDS_NOOP(
+         "vestora::FindingKindReason",
+         "the editor shows the previous kit's values here, and a save makes a kit file of them")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "kit file name case"), Problem,
-     "the editor does not read the kit file by that name, so it shows the previous kit's values"},
+     VESTORA_WORDS_NOOP("vestora::FindingKindReason",
+                        "the editor does not read the kit file by that name, so it shows the "
+                        "previous kit's values")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "kit file twin"), Problem,
-     "the game on Windows may read the other file, not the config.txt the editor edits"},
+     VESTORA_WORDS_NOOP(
+         "vestora::FindingKindReason",
+         "the game on Windows may read the other file, not the config.txt the editor edits")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "link out of data folder"), Problem,
-     "the editor does not read a kit file outside the data folder"},
+     VESTORA_WORDS_NOOP("vestora::FindingKindReason",
+                        "the editor does not read a kit file outside the data folder")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "name not utf-8"), Problem,
-     "the editor can neither show nor open the kit"},
+     VESTORA_WORDS_NOOP("vestora::FindingKindReason",
+                        "the editor can neither show nor open the kit")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "not a regular file"), Problem,
-     "neither the editor nor the game can read it as a kit file"},
+     VESTORA_WORDS_NOOP("vestora::FindingKindReason",
+                        "neither the editor nor the game can read it as a kit file")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "unreadable"), Problem,
-     "the editor cannot read the kit"},
+     VESTORA_WORDS_NOOP("vestora::FindingKindReason", "the editor cannot read the kit")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "too large"), Problem,
-     "the editor does not read a kit file that large"},
+     VESTORA_WORDS_NOOP("vestora::FindingKindReason",
+                        "the editor does not read a kit file that large")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "byte-order mark"), Problem,
-     "the game may take the mark for part of the first line, and miss that line's setting"},
+     VESTORA_WORDS_NOOP(
+         "vestora::FindingKindReason",
+         "the game may take the mark for part of the first line, and miss that line's setting")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "missing key"), Problem,
-     "the editor keeps the previous kit's value for it, and the game its own"},
+     VESTORA_WORDS_NOOP("vestora::FindingKindReason",
+                        "the editor keeps the previous kit's value for it, and the game its own")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "key given twice"), Problem,
-     "the editor reads the first line, the game may read another"},
+     VESTORA_WORDS_NOOP("vestora::FindingKindReason",
+                        "the editor reads the first line, the game may read another")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "malformed line"), Problem,
-     "the editor does not read the value the line seems to give, or reads another"},
+     VESTORA_WORDS_NOOP(
+         "vestora::FindingKindReason",
+         "the editor does not read the value the line seems to give, or reads another")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "value not in list"), Problem,
-     "the editor shows another entry than the file says"},
+     VESTORA_WORDS_NOOP("vestora::FindingKindReason",
+                        "the editor shows another entry than the file says")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "bad colour text"), Problem,
-     "the file gives no colour the editor or the game can read"},
+     VESTORA_WORDS_NOOP("vestora::FindingKindReason",
+                        "the file gives no colour the editor or the game can read")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "unknown line"), Note,
-     "a line the editor does not know: a save keeps it, and the game ignores it or reads it on "
-     "its own"},
+     VESTORA_WORDS_NOOP(
+         "vestora::FindingKindReason",
+         "a line the editor does not know: a save keeps it, and the game ignores it or reads it on "
+         "its own")},
 };
 static_assert(std::size(kKinds) == kFindingKindCount);
 

@@ -721,6 +721,69 @@
     </message>
 </context>
 <context>
+    <name>vestora::FindingKindReason</name>
+    <message>
+        <source>the editor shows the previous kit&apos;s values here, and a save makes a kit file of them</source>
+        <translation>el editor muestra aquí los valores de la equipación anterior, y al guardar crea con ellos un archivo de equipación</translation>
+    </message>
+    <message>
+        <source>the editor does not read the kit file by that name, so it shows the previous kit&apos;s values</source>
+        <translation>el editor no lee el archivo de equipación con ese nombre, así que muestra los valores de la equipación anterior</translation>
+    </message>
+    <message>
+        <source>the game on Windows may read the other file, not the config.txt the editor edits</source>
+        <translation>el juego en Windows puede leer el otro archivo, no el config.txt que edita el editor</translation>
+    </message>
+    <message>
+        <source>the editor does not read a kit file outside the data folder</source>
+        <translation>el editor no lee un archivo de equipación fuera de la carpeta de datos</translation>
+    </message>
+    <message>
+        <source>the editor can neither show nor open the kit</source>
+        <translation>el editor no puede mostrar ni abrir la equipación</translation>
+    </message>
+    <message>
+        <source>neither the editor nor the game can read it as a kit file</source>
+        <translation>ni el editor ni el juego pueden leerlo como archivo de equipación</translation>
+    </message>
+    <message>
+        <source>the editor cannot read the kit</source>
+        <translation>el editor no puede leer la equipación</translation>
+    </message>
+    <message>
+        <source>the editor does not read a kit file that large</source>
+        <translation>el editor no lee un archivo de equipación tan grande</translation>
+    </message>
+    <message>
+        <source>the game may take the mark for part of the first line, and miss that line&apos;s setting</source>
+        <translation>el juego puede tomar la marca por parte de la primera línea y perder el ajuste de esa línea</translation>
+    </message>
+    <message>
+        <source>the editor keeps the previous kit&apos;s value for it, and the game its own</source>
+        <translation>el editor conserva para ella el valor de la equipación anterior, y el juego el suyo propio</translation>
+    </message>
+    <message>
+        <source>the editor reads the first line, the game may read another</source>
+        <translation>el editor lee la primera línea, el juego puede leer otra</translation>
+    </message>
+    <message>
+        <source>the editor does not read the value the line seems to give, or reads another</source>
+        <translation>el editor no lee el valor que la línea parece dar, o lee otro</translation>
+    </message>
+    <message>
+        <source>the editor shows another entry than the file says</source>
+        <translation>el editor muestra otra entrada distinta de la que dice el archivo</translation>
+    </message>
+    <message>
+        <source>the file gives no colour the editor or the game can read</source>
+        <translation>el archivo no da ningún color que el editor o el juego puedan leer</translation>
+    </message>
+    <message>
+        <source>a line the editor does not know: a save keeps it, and the game ignores it or reads it on its own</source>
+        <translation>una línea que el editor no conoce: al guardar se conserva, y el juego la ignora o la lee a su manera</translation>
+    </message>
+</context>
+<context>
     <name>vestora::FindingsModel</name>
     <message>
         <source>Kit folder</source>

@@ -721,6 +721,69 @@
     </message>
 </context>
 <context>
+    <name>vestora::FindingKindReason</name>
+    <message>
+        <source>the editor shows the previous kit&apos;s values here, and a save makes a kit file of them</source>
+        <translation>l&apos;editor qui mostra i valori della divisa precedente, e il salvataggio ne fa un file della divisa</translation>
+    </message>
+    <message>
+        <source>the editor does not read the kit file by that name, so it shows the previous kit&apos;s values</source>
+        <translation>l&apos;editor non legge il file della divisa con quel nome, quindi mostra i valori della divisa precedente</translation>
+    </message>
+    <message>
+        <source>the game on Windows may read the other file, not the config.txt the editor edits</source>
+        <translation>il gioco su Windows può leggere l&apos;altro file, non il config.txt che l&apos;editor modifica</translation>
+    </message>
+    <message>
+        <source>the editor does not read a kit file outside the data folder</source>
+        <translation>l&apos;editor non legge un file della divisa fuori dalla cartella dati</translation>
+    </message>
+    <message>
+        <source>the editor can neither show nor open the kit</source>
+        <translation>l&apos;editor non può né mostrare né aprire la divisa</translation>
+    </message>
+    <message>
+        <source>neither the editor nor the game can read it as a kit file</source>
+        <translation>né l&apos;editor né il gioco possono leggerlo come file della divisa</translation>
+    </message>
+    <message>
+        <source>the editor cannot read the kit</source>
+        <translation>l&apos;editor non può leggere la divisa</translation>
+    </message>
+    <message>
+        <source>the editor does not read a kit file that large</source>
+        <translation>l&apos;editor non legge un file della divisa così grande</translation>
+    </message>
+    <message>
+        <source>the game may take the mark for part of the first line, and miss that line&apos;s setting</source>
+        <translation>il gioco può prendere l&apos;indicatore per parte della prima riga, e perdere l&apos;impostazione di quella riga</translation>
+    </message>
+    <message>
+        <source>the editor keeps the previous kit&apos;s value for it, and the game its own</source>
+        <translation>l&apos;editor conserva per essa il valore della divisa precedente, e il gioco il proprio</translation>
+    </message>
+    <message>
+        <source>the editor reads the first line, the game may read another</source>
+        <translation>l&apos;editor legge la prima riga, il gioco può leggerne un&apos;altra</translation>
+    </message>
+    <message>
+        <source>the editor does not read the value the line seems to give, or reads another</source>
+        <translation>l&apos;editor non legge il valore che la riga sembra dare, o ne legge un altro</translation>
+    </message>
+    <message>
+        <source>the editor shows another entry than the file says</source>
+        <translation>l&apos;editor mostra una voce diversa da quella che dice il file</translation>
+    </message>
+    <message>
+        <source>the file gives no colour the editor or the game can read</source>
+        <translation>il file non dà alcun colore che l&apos;editor o il gioco possano leggere</translation>
+    </message>
+    <message>
+        <source>a line the editor does not know: a save keeps it, and the game ignores it or reads it on its own</source>
+        <translation>una riga che l&apos;editor non conosce: il salvataggio la conserva, e il gioco la ignora o la legge a modo suo</translation>
+    </message>
+</context>
+<context>
     <name>vestora::FindingsModel</name>
     <message>
         <source>Kit folder</source>
