@@ -1,5 +1,7 @@
 #include "apply/kitbatch.h"
 
+#include "core/words.h"
+
 #include "files/atomicwrite.h"
 #include "files/filesystem.h"
 #include "kitconfig/configtext.h"
@@ -43,18 +45,24 @@ bool isInside(const fs::path& path, const fs::path& folder) {
            folder.end();
 }
 
-std::string_view typeName(EntryType type) {
+// Why a config.txt of type type is not opened.
+std::string notOpened(EntryType type) {
     switch (type) {
     case EntryType::Folder:
-        return "a folder";
+        return utf8Words("vestora::KitBatch",
+                         "config.txt is a folder, not a file: it is not opened");
     case EntryType::Fifo:
-        return "a FIFO (named pipe)";
+        return utf8Words("vestora::KitBatch",
+                         "config.txt is a FIFO (named pipe), not a file: it is not opened");
     case EntryType::Device:
-        return "a device";
+        return utf8Words("vestora::KitBatch",
+                         "config.txt is a device, not a file: it is not opened");
     case EntryType::Socket:
-        return "a socket";
+        return utf8Words("vestora::KitBatch",
+                         "config.txt is a socket, not a file: it is not opened");
     default:
-        return "no regular file";
+        return utf8Words("vestora::KitBatch",
+                         "config.txt is no regular file, not a file: it is not opened");
     }
 }
 
@@ -74,46 +82,56 @@ std::optional<std::string> readKitFileOf(const fs::path& dataFolder, const std::
     };
     fs::path resolved;
     if (leadsOut(kitPath, resolved)) {
-        reason = "the kit folder leads out of the data folder, to " + folderPathText(resolved);
+        reason = withArguments(
+            utf8Words("vestora::KitBatch", "the kit folder leads out of the data folder, to %1"),
+            {folderPathText(resolved)});
         return std::nullopt;
     }
     OpenFolder opened(folderPathText(kitPath), folder.empty());
     if (!opened.error().empty()) {
-        reason = "could not open the kit folder: " + opened.error();
+        reason = withArguments(utf8Words("vestora::KitBatch", "could not open the kit folder: %1"),
+                               {opened.error()});
         return std::nullopt;
     }
     const Result<FolderListing> listed =
         listFolder(opened, kKitFile, {.fileNames = false, .resolveLinks = false});
     if (!listed) {
-        reason = "could not list the kit folder: " + listed.failure().reason;
+        reason = withArguments(utf8Words("vestora::KitBatch", "could not list the kit folder: %1"),
+                               {listed.failure().reason});
         return std::nullopt;
     }
     const std::optional<EntryType>& kitEntry = listed->named;
     const std::optional<std::string>& variant = listed->caseVariant;
     if (!kitEntry) {
-        reason = variant ? "the kit file is named " + *variant +
-                               "; the editor reads and writes only config.txt: rename it to edit "
-                               "the kit"
-                         : "no config.txt";
+        reason = variant ? withArguments(utf8Words("vestora::KitBatch",
+                                                   "the kit file is named %1; the editor reads and "
+                                                   "writes only config.txt: rename it to edit "
+                                                   "the kit"),
+                                         {*variant})
+                         : utf8Words("vestora::KitBatch", "no config.txt");
         return std::nullopt;
     }
     const std::string name(kKitFile);
     EntryType type = *kitEntry;
     if (type == EntryType::Link) {
         if (leadsOut(kitPath / name, resolved)) {
-            reason = "config.txt is a symbolic link to " + folderPathText(resolved) +
-                     ", outside the data folder: it is not read";
+            reason =
+                withArguments(utf8Words("vestora::KitBatch",
+                                        "config.txt is a symbolic link to %1, outside the data "
+                                        "folder: it is not read"),
+                              {folderPathText(resolved)});
             return std::nullopt;
         }
         const Result<EntryType> behind = opened.typeBehindLink(name);
         if (!behind) {
-            reason = "could not read config.txt: " + behind.failure().reason;
+            reason = withArguments(utf8Words("vestora::KitBatch", "could not read config.txt: %1"),
+                                   {behind.failure().reason});
             return std::nullopt;
         }
         type = *behind;
     }
     if (type != EntryType::RegularFile) {
-        reason = "config.txt is " + std::string(typeName(type)) + ", not a file: it is not opened";
+        reason = notOpened(type);
         return std::nullopt;
     }
     std::string bytes;
@@ -123,15 +141,17 @@ std::optional<std::string> readKitFileOf(const fs::path& dataFolder, const std::
     }
     switch (read.failure().kind) {
     case FailureKind::NotRegularFile:
-        reason = "config.txt is no regular file: it is not read";
+        reason = utf8Words("vestora::KitBatch", "config.txt is no regular file: it is not read");
         break;
     case FailureKind::TooLarge:
-        reason = "config.txt is " + std::to_string(read.failure().size) +
-                 " bytes; kit files over " + std::to_string(kKitFileMaxBytes) +
-                 " bytes are not read";
+        reason =
+            withArguments(utf8Words("vestora::KitBatch",
+                                    "config.txt is %1 bytes; kit files over %2 bytes are not read"),
+                          {std::to_string(read.failure().size), std::to_string(kKitFileMaxBytes)});
         break;
     default:
-        reason = "could not read config.txt: " + read.failure().reason;
+        reason = withArguments(utf8Words("vestora::KitBatch", "could not read config.txt: %1"),
+                               {read.failure().reason});
         break;
     }
     return std::nullopt;
@@ -325,9 +345,10 @@ KitPlan planKit(const fs::path& dataFolder, const std::string& folder,
     }
     if (edited.size() > kKitFileMaxBytes) {
         plan.action = KitPlan::Action::Refused;
-        plan.reason = "the new config.txt would be " + std::to_string(edited.size()) +
-                      " bytes; kit files over " + std::to_string(kKitFileMaxBytes) +
-                      " bytes are not read";
+        plan.reason = withArguments(
+            utf8Words("vestora::KitBatch", "the new config.txt would be %1 bytes; kit files over "
+                                           "%2 bytes are not read"),
+            {std::to_string(edited.size()), std::to_string(kKitFileMaxBytes)});
         return plan;
     }
     std::array<const std::string*, kKitFieldCount> wanted{};
@@ -361,7 +382,10 @@ KitWriteResult writePlannedKit(const fs::path& dataFolder, const KitPlan& plan) 
         return {false, reason, {}};
     }
     if (*now != plan.oldBytes) {
-        return {false, "config.txt changed on disk since it was read; it is left as it is", {}};
+        return {false,
+                utf8Words("vestora::KitBatch",
+                          "config.txt changed on disk since it was read; it is left as it is"),
+                {}};
     }
     return writtenOver(dataFolder, plan.folder, plan.newBytes);
 }
@@ -379,7 +403,10 @@ KitWriteResult restorePlannedKit(const fs::path& dataFolder, const KitPlan& plan
         return {}; // as it was: the write did not happen or was undone
     }
     if (*now != plan.newBytes) {
-        return {false, "config.txt changed on disk since it was written; it is left as it is", {}};
+        return {false,
+                utf8Words("vestora::KitBatch",
+                          "config.txt changed on disk since it was written; it is left as it is"),
+                {}};
     }
     return writtenOver(dataFolder, plan.folder, plan.oldBytes);
 }

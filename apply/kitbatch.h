@@ -69,7 +69,7 @@ struct KitPlan {
     enum class Action { Write, AlreadyHeld, Refused } action = Action::Refused;
     // Why Refused: the kit file is named in other case (CONFIG.TXT), is no regular file, a
     // link leading out of the data folder, too large (over the editor's 1 MiB), cannot be
-    // read, or the folder cannot be opened.
+    // read, or the folder cannot be opened. UTF-8, in the user's language.
     std::string reason;
     std::string oldBytes; // the kit file as read, for Write and AlreadyHeld
     std::string newBytes; // what Write writes; empty otherwise
@@ -90,7 +90,7 @@ struct KitWriteResult {
     bool written = false;
     // Why not, when nothing was written, or why the written file may not be as it should
     // ("the new file is in place but may not survive a power cut ..."): to follow
-    // "<folder>/config.txt: ".
+    // "<folder>/config.txt: ". UTF-8, in the user's language.
     std::string reason;
     // After a write, what the new file could not keep of the old one's owner (see
     // FileWritten); empty when all was kept.

@@ -1,5 +1,6 @@
 #include "check/datafoldercheck.h"
 
+#include "core/words.h"
 #include "files/filesystem.h"
 #include "kitconfig/configtext.h"
 #include "kitconfig/utf8.h"
@@ -32,18 +33,24 @@ constexpr std::size_t kExaminedAtOnce = 16;
 
 constexpr std::string_view kKitFile = kKitFileName;
 
-std::string_view typeName(EntryType type) {
+// Why a config.txt of type type is not opened.
+std::string notOpened(EntryType type) {
     switch (type) {
     case EntryType::Folder:
-        return "a folder";
+        return words("vestora::DataFolderCheck",
+                     "config.txt is a folder, not a file: it is not opened");
     case EntryType::Fifo:
-        return "a FIFO";
+        return words("vestora::DataFolderCheck",
+                     "config.txt is a FIFO, not a file: it is not opened");
     case EntryType::Device:
-        return "a device";
+        return words("vestora::DataFolderCheck",
+                     "config.txt is a device, not a file: it is not opened");
     case EntryType::Socket:
-        return "a socket";
+        return words("vestora::DataFolderCheck",
+                     "config.txt is a socket, not a file: it is not opened");
     default:
-        return "no regular file";
+        return words("vestora::DataFolderCheck",
+                     "config.txt is no regular file, not a file: it is not opened");
     }
 }
 
@@ -77,9 +84,12 @@ std::optional<Finding> linkLeadingOutside(const std::string& folderPath,
         // A link to nothing is told by the look behind it.
         return std::nullopt;
     }
-    return folderFinding(FindingKind::LinkOutside, kKitFile,
-                         "config.txt is a symbolic link to " + folderPathText(target) +
-                             ", outside the data folder: it is not read");
+    return folderFinding(
+        FindingKind::LinkOutside, kKitFile,
+        withArguments(words("vestora::DataFolderCheck",
+                            "config.txt is a symbolic link to %1, outside the data folder: it "
+                            "is not read"),
+                      {folderPathText(target)}));
 }
 
 // The findings of the kit file config.txt of type type in folder, the folder at folderPath in
@@ -95,15 +105,15 @@ std::vector<Finding> kitFileFindings(OpenFolder& folder, const std::string& fold
         }
         const Result<EntryType> behind = folder.typeBehindLink(name);
         if (!behind) {
-            return {folderFinding(FindingKind::Unreadable, name,
-                                  "could not read config.txt: " + behind.failure().reason)};
+            return {folderFinding(
+                FindingKind::Unreadable, name,
+                withArguments(words("vestora::DataFolderCheck", "could not read config.txt: %1"),
+                              {behind.failure().reason}))};
         }
         type = *behind;
     }
     if (type != EntryType::RegularFile) {
-        return {folderFinding(FindingKind::NotRegularFile, name,
-                              "config.txt is " + std::string(typeName(type)) +
-                                  ", not a file: it is not opened")};
+        return {folderFinding(FindingKind::NotRegularFile, name, notOpened(type))};
     }
     const Result<Done> read = folder.readFile(name, options.kitFileLimit, bytes);
     if (read) {
@@ -111,18 +121,23 @@ std::vector<Finding> kitFileFindings(OpenFolder& folder, const std::string& fold
     }
     switch (read.failure().kind) {
     case FailureKind::NotRegularFile:
-        return {folderFinding(FindingKind::NotRegularFile, name,
-                              "config.txt is no regular file: it is not read")};
+        return {folderFinding(
+            FindingKind::NotRegularFile, name,
+            words("vestora::DataFolderCheck", "config.txt is no regular file: it is not read"))};
     case FailureKind::TooLarge:
-        return {folderFinding(FindingKind::TooLarge, name,
-                              "config.txt is " + std::to_string(read.failure().size) +
-                                  " bytes; kit files over " + std::to_string(options.kitFileLimit) +
-                                  " bytes are not read")};
+        return {folderFinding(
+            FindingKind::TooLarge, name,
+            withArguments(
+                words("vestora::DataFolderCheck",
+                      "config.txt is %1 bytes; kit files over %2 bytes are not read"),
+                {std::to_string(read.failure().size), std::to_string(options.kitFileLimit)}))};
     default:
         break;
     }
-    return {folderFinding(FindingKind::Unreadable, name,
-                          "could not read config.txt: " + read.failure().reason)};
+    return {folderFinding(
+        FindingKind::Unreadable, name,
+        withArguments(words("vestora::DataFolderCheck", "could not read config.txt: %1"),
+                      {read.failure().reason}))};
 }
 
 // A folder handed to a reader, and what the reader made of it.
@@ -194,12 +209,14 @@ FolderResult examine(const FolderJob& job, const std::filesystem::path& root,
     if (kitEntry) {
         result.holdsKitFile = true;
         if (const auto& twin = variant) {
+            //: %1 is the other file's name, config.txt in other case ("CONFIG.TXT").
             result.findings.push_back(folderFinding(
                 FindingKind::KitFileTwin, *twin,
-                "config.txt has a twin named " + *twin +
-                    " here; the editor reads and saves config.txt, but the game on Windows may "
-                    "read " +
-                    *twin + " instead"));
+                withArguments(words("vestora::DataFolderCheck",
+                                    "config.txt has a twin named %1 here; the editor reads and "
+                                    "saves config.txt, but the game on Windows may read %1 "
+                                    "instead"),
+                              {*twin})));
         }
         std::vector<Finding> ofKitFile =
             kitFileFindings(folder, job.path, root, *kitEntry, options, bytes, result.notesLeftOut);
@@ -210,9 +227,10 @@ FolderResult examine(const FolderJob& job, const std::filesystem::path& root,
             result.holdsKitFile = true;
             result.findings = {folderFinding(
                 FindingKind::KitFileNameCase, *variant,
-                "the kit file is named " + *variant +
-                    "; the editor reads only config.txt, so it shows the previous kit's values "
-                    "here")};
+                withArguments(words("vestora::DataFolderCheck",
+                                    "the kit file is named %1; the editor reads only config.txt, "
+                                    "so it shows the previous kit's values here"),
+                              {*variant}))};
         }
     }
     return result;
@@ -301,7 +319,9 @@ private:
             if (!child.error.empty()) {
                 deliver({childRelative,
                          {folderFinding(FindingKind::Unreadable, {},
-                                        "could not list the folder: " + child.error)}});
+                                        withArguments(words("vestora::DataFolderCheck",
+                                                            "could not list the folder: %1"),
+                                                      {child.error}))}});
             } else if (child.holdsKitFile) {
                 kitsHere = true;
                 for (std::string& folder : waiting) {
@@ -321,10 +341,11 @@ private:
     }
 
     void deliverWithoutKitFile(std::string folder) {
-        deliver(
-            {std::move(folder),
-             {folderFinding(FindingKind::NoKitFile, {},
-                            "no config.txt: the editor shows the previous kit's values here")}});
+        deliver({std::move(folder),
+                 {folderFinding(FindingKind::NoKitFile, {},
+                                words("vestora::DataFolderCheck",
+                                      "no config.txt: the editor shows the previous kit's values "
+                                      "here"))}});
     }
 
     void deliver(KitFolderFindings kit) {
@@ -335,9 +356,11 @@ private:
             kit.findings.insert(
                 kit.findings.begin(),
                 folderFinding(FindingKind::NameNotUtf8, *name,
-                              "the folder name " + *name +
-                                  " is not valid UTF-8: the editor can neither show nor open "
-                                  "this kit; rename the folder"));
+                              withArguments(words("vestora::DataFolderCheck",
+                                                  "the folder name %1 is not valid UTF-8: the "
+                                                  "editor can neither show nor open this kit; "
+                                                  "rename the folder"),
+                                            {*name})));
         }
         ++summary_.kitFolders;
         if (!kit.findings.empty() || kit.notesLeftOut > 0) {

@@ -21,39 +21,59 @@ namespace {
 using enum FindingLevel;
 
 // Which kinds are problems and which are notes, and why, in FindingKind order. The report
-// window shows the names in the user's language, vestora-check in English.
+// window shows the names and the reasons in the user's language, vestora-check in English.
 constexpr FindingKindInfo kKinds[] = {
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "no config.txt"), Problem,
-     "the editor shows the previous kit's values here, and a save makes a kit file of them"},
+     VESTORA_WORDS_NOOP(
+         "vestora::FindingKindReason",
+         "the editor shows the previous kit's values here, and a save makes a kit file of them")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "kit file name case"), Problem,
-     "the editor does not read the kit file by that name, so it shows the previous kit's values"},
+     VESTORA_WORDS_NOOP("vestora::FindingKindReason",
+                        "the editor does not read the kit file by that name, so it shows the "
+                        "previous kit's values")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "kit file twin"), Problem,
-     "the game on Windows may read the other file, not the config.txt the editor edits"},
+     VESTORA_WORDS_NOOP(
+         "vestora::FindingKindReason",
+         "the game on Windows may read the other file, not the config.txt the editor edits")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "link out of data folder"), Problem,
-     "the editor does not read a kit file outside the data folder"},
+     VESTORA_WORDS_NOOP("vestora::FindingKindReason",
+                        "the editor does not read a kit file outside the data folder")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "name not utf-8"), Problem,
-     "the editor can neither show nor open the kit"},
+     VESTORA_WORDS_NOOP("vestora::FindingKindReason",
+                        "the editor can neither show nor open the kit")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "not a regular file"), Problem,
-     "neither the editor nor the game can read it as a kit file"},
+     VESTORA_WORDS_NOOP("vestora::FindingKindReason",
+                        "neither the editor nor the game can read it as a kit file")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "unreadable"), Problem,
-     "the editor cannot read the kit"},
+     VESTORA_WORDS_NOOP("vestora::FindingKindReason", "the editor cannot read the kit")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "too large"), Problem,
-     "the editor does not read a kit file that large"},
+     VESTORA_WORDS_NOOP("vestora::FindingKindReason",
+                        "the editor does not read a kit file that large")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "byte-order mark"), Problem,
-     "the game may take the mark for part of the first line, and miss that line's setting"},
+     VESTORA_WORDS_NOOP(
+         "vestora::FindingKindReason",
+         "the game may take the mark for part of the first line, and miss that line's setting")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "missing key"), Problem,
-     "the editor keeps the previous kit's value for it, and the game its own"},
+     VESTORA_WORDS_NOOP("vestora::FindingKindReason",
+                        "the editor keeps the previous kit's value for it, and the game its own")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "key given twice"), Problem,
-     "the editor reads the first line, the game may read another"},
+     VESTORA_WORDS_NOOP("vestora::FindingKindReason",
+                        "the editor reads the first line, the game may read another")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "malformed line"), Problem,
-     "the editor does not read the value the line seems to give, or reads another"},
+     VESTORA_WORDS_NOOP(
+         "vestora::FindingKindReason",
+         "the editor does not read the value the line seems to give, or reads another")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "value not in list"), Problem,
-     "the editor shows another entry than the file says"},
+     VESTORA_WORDS_NOOP("vestora::FindingKindReason",
+                        "the editor shows another entry than the file says")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "bad colour text"), Problem,
-     "the file gives no colour the editor or the game can read"},
+     VESTORA_WORDS_NOOP("vestora::FindingKindReason",
+                        "the file gives no colour the editor or the game can read")},
     {VESTORA_WORDS_NOOP("vestora::FindingKind", "unknown line"), Note,
-     "a line the editor does not know: a save keeps it, and the game ignores it or reads it on "
-     "its own"},
+     VESTORA_WORDS_NOOP(
+         "vestora::FindingKindReason",
+         "a line the editor does not know: a save keeps it, and the game ignores it or reads it on "
+         "its own")},
 };
 static_assert(std::size(kKinds) == kFindingKindCount);
 
@@ -162,7 +182,7 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
     std::array<bool, kKitFieldCount> misshapen{};
     // Findings about lines the loader does not read, whose words and shown text depend on
     // where it reads the field from: (finding, field, how a save treats the line).
-    std::vector<std::tuple<std::size_t, std::size_t, std::string_view>> unread;
+    std::vector<std::tuple<std::size_t, std::size_t, std::string>> unread;
     std::array<char, 64> buffer{};
     const auto addAbout = [&](FindingKind kind, std::size_t number, std::size_t i,
                               std::string_view line, std::string detail) {
@@ -207,8 +227,9 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
             if (meant != kKitFieldCount) {
                 misshapen[meant] = true;
                 unread.emplace_back(found.size(), meant,
-                                    exact ? "; a save replaces it"
-                                          : "; a save keeps it, another key to the game");
+                                    exact ? words("vestora::KitCheck", "; a save replaces it")
+                                          : words("vestora::KitCheck",
+                                                  "; a save keeps it, another key to the game"));
                 addAbout(FindingKind::MalformedLine, number, meant, line, {});
                 continue;
             }
@@ -220,7 +241,9 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
                      {},
                      std::string(line),
                      {},
-                     quoted(line) + " is no setting the editor knows; a save keeps it"});
+                     withArguments(words("vestora::KitCheck",
+                                         "%1 is no setting the editor knows; a save keeps it"),
+                                   {quoted(line)})});
             }
             continue;
         }
@@ -237,9 +260,10 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
             return false;
         }
         if (readLine[i] != 0) {
-            std::string detail(field.key);
-            detail += " is set again after line " + std::to_string(readLine[i]) +
-                      ", which the editor reads; a save writes it once";
+            std::string detail = withArguments(
+                words("vestora::KitCheck", "%1 is set again after line %2, which the editor "
+                                           "reads; a save writes it once"),
+                {field.key, std::to_string(readLine[i])});
             addAbout(FindingKind::KeyTwice, number, i, line, std::move(detail));
             continue;
         }
@@ -280,13 +304,17 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
         if (field.isList()) {
             const std::string note = fieldNote(field, report);
             addAbout(FindingKind::ValueNotInList, number, i, line,
-                     note.empty() ? "config.txt gives no value: the list shows no selection"
+                     note.empty() ? words("vestora::KitCheck",
+                                          "config.txt gives no value: the list shows no selection")
                                   : note);
         } else {
-            std::string detail = "config.txt says " + std::string(value.substr(0, 80)) +
-                                 "; colour text is six hexadecimal digits";
+            std::string detail =
+                withArguments(words("vestora::KitCheck",
+                                    "config.txt says %1; colour text is six hexadecimal digits"),
+                              {value.substr(0, 80)});
             if (report.shown != report.fileValue) {
-                detail += "; the box shows " + report.shown.value_or("");
+                detail += withArguments(words("vestora::KitCheck", "; the box shows %1"),
+                                        {report.shown.value_or("")});
             }
             addAbout(FindingKind::BadColourText, number, i, line, std::move(detail));
         }
@@ -297,9 +325,11 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
         finding.detail =
             misshapenLineNote(field, finding.line, finding.fileText,
                               settingValue(withoutLeadingBlanks(finding.fileText), field.key)) +
-            (readLine[i] == 0 ? std::string(kKeptNote)
-                              : ": the editor reads line " + std::to_string(readLine[i])) +
-            std::string(save);
+            (readLine[i] == 0
+                 ? keptNote()
+                 : withArguments(words("vestora::KitCheck", ": the editor reads line %1"),
+                                 {std::to_string(readLine[i])})) +
+            save;
         finding.shown = shownText(field, shown[i]);
     }
     for (std::size_t i = 0; i < kKitFieldCount; ++i) {

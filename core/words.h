@@ -1,8 +1,8 @@
 // The words the core says to people, in the program's language. The core knows no Qt: a text
 // goes through words(context, text), and the program that shows it answers with the user's
 // language once at start (setWords); without an answer, as in the command-line programs and
-// the tests, the English text comes back. lupdate finds words() as it finds translate(), and
-// VESTORA_WORDS_NOOP as QT_TRANSLATE_NOOP (translations/CMakeLists.txt).
+// the tests, the English text comes back. lupdate finds words() and utf8Words() as it finds
+// translate(), and VESTORA_WORDS_NOOP as QT_TRANSLATE_NOOP (translations/CMakeLists.txt).
 #pragma once
 
 #include <initializer_list>
@@ -21,6 +21,7 @@ using WordsFunction = std::string (*)(const char* context, const char* text);
 
 namespace detail {
 inline WordsFunction wordsFunction = nullptr;
+inline WordsFunction utf8WordsFunction = nullptr;
 } // namespace detail
 
 // Sets the translation once at start, before any work runs beside the window; nullptr gives
@@ -29,9 +30,20 @@ inline void setWords(WordsFunction function) {
     detail::wordsFunction = function;
 }
 
+// The same for utf8Words: the one function answers in UTF-8 instead of the system's encoding.
+inline void setUtf8Words(WordsFunction function) {
+    detail::utf8WordsFunction = function;
+}
+
 // text in the user's language; the English text where none was set or none is known.
 [[nodiscard]] inline std::string words(const char* context, const char* text) {
     return detail::wordsFunction ? detail::wordsFunction(context, text) : std::string(text);
+}
+
+// words() in UTF-8, for the texts that are UTF-8 whatever the system (a Failure's reason): on
+// Windows the system's 8-bit encoding would turn an accented letter into another one there.
+[[nodiscard]] inline std::string utf8Words(const char* context, const char* text) {
+    return detail::utf8WordsFunction ? detail::utf8WordsFunction(context, text) : std::string(text);
 }
 
 // text with %1 to %9 replaced by arguments in their order, as QString::arg does, so that a

@@ -2,6 +2,7 @@
 // folder's fsync.
 #include "files/atomicwrite.h"
 
+#include "core/words.h"
 #include "files/savetemporaries.h"
 
 #include <cerrno>
@@ -17,6 +18,7 @@
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 // Buffered writers (stdio, streams, QFile, QSaveFile in Qt 6.4) ignore failures of the final
 // flush, the sync or the close, so a full disk could rename an empty file over the old one.
@@ -39,28 +41,30 @@ std::string systemWords(SystemError error) {
 
 std::string reasonFor(SystemError error) {
     const bool full = error == ENOSPC || error == EDQUOT;
-    return full ? "the disk is full (" + systemWords(error) + ")" : systemWords(error);
+    return full ? withArguments(utf8Words("vestora::FileFailure", "the disk is full (%1)"),
+                                {systemWords(error)})
+                : systemWords(error);
 }
 
-// What stands at path when it is not a regular file, for the refusal; empty otherwise.
-std::string nonRegularKind(const fs::path& path) {
+// Why the file at path is refused when it is not a regular file; empty otherwise.
+std::string nonRegularReason(const fs::path& path) {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) {
         return {};
     }
     if (S_ISDIR(status.st_mode)) {
-        return "a folder";
+        return utf8Words("vestora::FileFailure", "it is a folder, not a regular file");
     }
     if (S_ISFIFO(status.st_mode)) {
-        return "a FIFO (named pipe)";
+        return utf8Words("vestora::FileFailure", "it is a FIFO (named pipe), not a regular file");
     }
     if (S_ISSOCK(status.st_mode)) {
-        return "a socket";
+        return utf8Words("vestora::FileFailure", "it is a socket, not a regular file");
     }
     if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
-        return "a device";
+        return utf8Words("vestora::FileFailure", "it is a device, not a regular file");
     }
-    return "not a regular file";
+    return utf8Words("vestora::FileFailure", "it is not a regular file");
 }
 
 bool isRegularFile(const fs::path& path) {
@@ -90,7 +94,7 @@ std::string userName(uid_t id) {
     char buffer[1024];
     return ::getpwuid_r(id, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr
                ? std::string(found->pw_name)
-               : "user " + std::to_string(id);
+               : withArguments(utf8Words("vestora::FileFailure", "user %1"), {std::to_string(id)});
 }
 
 std::string groupName(gid_t id) {
@@ -99,11 +103,13 @@ std::string groupName(gid_t id) {
     char buffer[1024];
     return ::getgrgid_r(id, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr
                ? std::string(found->gr_name)
-               : "group " + std::to_string(id);
+               : withArguments(utf8Words("vestora::FileFailure", "group %1"), {std::to_string(id)});
 }
 
 std::string ownerText(const struct stat& status) {
-    return userName(status.st_uid) + " (group " + groupName(status.st_gid) + ")";
+    //: %1 is a user's name, %2 a group's.
+    return withArguments(utf8Words("vestora::FileFailure", "%1 (group %2)"),
+                         {userName(status.st_uid), groupName(status.st_gid)});
 }
 
 // A new file belongs to the user and group of the process that makes it, so a write by anyone
@@ -123,9 +129,11 @@ std::string keepOwner(int fd, const struct stat& old) {
     if (made.st_uid == old.st_uid && made.st_gid == old.st_gid) {
         return {};
     }
-    return "it now belongs to " + ownerText(made) + " instead of " + ownerText(old) +
-           ", which may no longer be able to write it; the system would not give it back (" +
-           systemWords(refused) + ")";
+    //: %1 and %2 are owners ("anna (group users)"), %3 the system's own reason.
+    return withArguments(utf8Words("vestora::FileFailure",
+                                   "it now belongs to %1 instead of %2, which may no longer be "
+                                   "able to write it; the system would not give it back (%3)"),
+                         {ownerText(made), ownerText(old), systemWords(refused)});
 }
 
 SystemError replaceWith(const fs::path& target, std::string_view bytes, std::string& notice) {
@@ -240,14 +248,17 @@ Result<FileWritten> replaceFileAtomically(const fs::path& path, std::string_view
         const bool inside =
             resolved && !error && isBelow(*resolved, root) && isRegularFile(*resolved);
         if (!inside) {
-            return failure(FailureKind::NotRegularFile,
-                           "it is a symbolic link to " + linkTarget(path, resolved).string() +
-                               ", which is not a regular file inside " + linkFolder.string());
+            return failure(
+                FailureKind::NotRegularFile,
+                withArguments(utf8Words("vestora::FileFailure",
+                                        "it is a symbolic link to %1, which is not a "
+                                        "regular file inside %2"),
+                              {linkTarget(path, resolved).string(), linkFolder.string()}));
         }
         target = *resolved;
     }
-    if (const std::string kind = nonRegularKind(target); !kind.empty()) {
-        return failure(FailureKind::NotRegularFile, "it is " + kind + ", not a regular file");
+    if (std::string reason = nonRegularReason(target); !reason.empty()) {
+        return failure(FailureKind::NotRegularFile, std::move(reason));
     }
     FileWritten result;
     if (const SystemError error = replaceWith(target, bytes, result.ownerNotice); error != 0) {
@@ -255,9 +266,11 @@ Result<FileWritten> replaceFileAtomically(const fs::path& path, std::string_view
     }
     if (const SystemError error = syncFolderOf(target); error != 0) {
         return failure(FailureKind::NotDurable,
-                       "the new file is in place but may not survive a power cut: its folder "
-                       "could not be synced to disk (" +
-                           reasonFor(error) + ")");
+                       withArguments(utf8Words("vestora::FileFailure",
+                                               "the new file is in place but may not survive a "
+                                               "power cut: its folder could not be synced to "
+                                               "disk (%1)"),
+                                     {reasonFor(error)}));
     }
     removeStaleTemporaries(target);
     return result;

@@ -2,6 +2,7 @@
 // checked, then MoveFileExW written through.
 #include "files/atomicwrite.h"
 
+#include "core/words.h"
 #include "files/savetemporaries.h"
 
 #include <windows.h>
@@ -11,6 +12,7 @@
 #include <cwctype>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 namespace vestora {
 namespace {
@@ -45,24 +47,30 @@ std::string systemWords(SystemError error) {
     if (text.ends_with(L"\r\n")) {
         text.remove_suffix(2);
     }
-    std::string words = utf8(text);
+    std::string said = utf8(text);
     LocalFree(message);
-    return words.empty() ? "Unknown error " + std::to_string(error) : words;
+    return said.empty() ? withArguments(utf8Words("vestora::FileFailure", "Unknown error %1"),
+                                        {std::to_string(error)})
+                        : said;
 }
 
 std::string reasonFor(SystemError error) {
     const bool full = error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL;
-    return full ? "the disk is full (" + systemWords(error) + ")" : systemWords(error);
+    return full ? withArguments(utf8Words("vestora::FileFailure", "the disk is full (%1)"),
+                                {systemWords(error)})
+                : systemWords(error);
 }
 
-// What stands at path when it is not a regular file, for the refusal; empty otherwise.
-std::string nonRegularKind(const fs::path& path) {
+// Why the file at path is refused when it is not a regular file; empty otherwise.
+std::string nonRegularReason(const fs::path& path) {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (error || !fs::exists(status) || fs::is_regular_file(status)) {
         return {};
     }
-    return fs::is_directory(status) ? "a folder" : "not a regular file";
+    return fs::is_directory(status)
+               ? utf8Words("vestora::FileFailure", "it is a folder, not a regular file")
+               : utf8Words("vestora::FileFailure", "it is not a regular file");
 }
 
 // Windows gives a new file the owner of the process that makes it, as the rename keeps it;
@@ -184,13 +192,15 @@ Result<FileWritten> replaceFileAtomically(const fs::path& path, std::string_view
         if (!inside) {
             return failure(
                 FailureKind::NotRegularFile,
-                "it is a symbolic link to " + pathForMessage(linkTarget(path, resolved)) +
-                    ", which is not a regular file inside " + pathForMessage(linkFolder));
+                withArguments(
+                    utf8Words("vestora::FileFailure", "it is a symbolic link to %1, which is not a "
+                                                      "regular file inside %2"),
+                    {pathForMessage(linkTarget(path, resolved)), pathForMessage(linkFolder)}));
         }
         target = *resolved;
     }
-    if (const std::string kind = nonRegularKind(target); !kind.empty()) {
-        return failure(FailureKind::NotRegularFile, "it is " + kind + ", not a regular file");
+    if (std::string reason = nonRegularReason(target); !reason.empty()) {
+        return failure(FailureKind::NotRegularFile, std::move(reason));
     }
     if (const SystemError error = replaceWith(target, bytes); error != 0) {
         return failure(FailureKind::System, reasonFor(error));

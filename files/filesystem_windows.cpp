@@ -5,6 +5,8 @@
 
 #include "files/readfailures.h"
 
+#include "core/words.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -61,7 +63,9 @@ std::string systemReason(DWORD error) {
         appendUtf8(text, reason);
     }
     LocalFree(message);
-    return reason.empty() ? "system error " + std::to_string(error) : reason;
+    return reason.empty() ? withArguments(utf8Words("vestora::FileFailure", "system error %1"),
+                                          {std::to_string(error)})
+                          : reason;
 }
 
 Failure systemFailure(DWORD error) {
@@ -221,7 +225,7 @@ void OpenFolder::open(bool followLink) {
         error_ = systemReason(ERROR_DIRECTORY);
     } else if (!followLink && isLink(information.FileAttributes, information.ReparseTag)) {
         // A link that took a listed folder's place since.
-        error_ = "it is a link, which the check does not follow";
+        error_ = utf8Words("vestora::FileFailure", "it is a link, which the check does not follow");
     }
     if (!prefix_.ends_with(L'\\')) {
         prefix_ += L'\\';

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/result.h"
+#include "core/words.h"
 #include "files/filesystem.h"
 
 #include <cstdint>
@@ -12,28 +13,38 @@ namespace vestora {
 inline Failure notRegularFile(EntryType type) {
     switch (type) {
     case EntryType::Folder:
-        return {FailureKind::NotRegularFile, "it is a folder, not a file"};
+        return {FailureKind::NotRegularFile,
+                utf8Words("vestora::FileFailure", "it is a folder, not a file")};
     case EntryType::Fifo:
-        return {FailureKind::NotRegularFile, "it is a named pipe (FIFO), not a file"};
+        return {FailureKind::NotRegularFile,
+                utf8Words("vestora::FileFailure", "it is a named pipe (FIFO), not a file")};
     case EntryType::Device:
-        return {FailureKind::NotRegularFile, "it is a device, not a file"};
+        return {FailureKind::NotRegularFile,
+                utf8Words("vestora::FileFailure", "it is a device, not a file")};
     case EntryType::Socket:
-        return {FailureKind::NotRegularFile, "it is a socket, not a file"};
+        return {FailureKind::NotRegularFile,
+                utf8Words("vestora::FileFailure", "it is a socket, not a file")};
     default:
-        return {FailureKind::NotRegularFile, "it is not a regular file"};
+        return {FailureKind::NotRegularFile,
+                utf8Words("vestora::FileFailure", "it is not a regular file")};
     }
 }
 
 inline Failure tooLarge(std::uint64_t size, std::uint64_t limit) {
     return {FailureKind::TooLarge,
-            "it is " + std::to_string(size) + " bytes long, more than the " +
-                std::to_string(limit) + " bytes a file of its kind holds",
+            withArguments(utf8Words("vestora::FileFailure",
+                                    "it is %1 bytes long, more than the %2 bytes a file of its "
+                                    "kind holds"),
+                          {std::to_string(size), std::to_string(limit)}),
             size};
 }
 
 inline Failure grewTooLarge(std::uint64_t size, std::uint64_t limit) {
     return {FailureKind::TooLarge,
-            "it grew past the " + std::to_string(limit) + " bytes a file of its kind holds", size};
+            withArguments(utf8Words("vestora::FileFailure",
+                                    "it grew past the %1 bytes a file of its kind holds"),
+                          {std::to_string(limit)}),
+            size};
 }
 
 } // namespace vestora

@@ -1,6 +1,11 @@
 // The translations: every .ts file complete and true to its source texts' arguments, and the
 // window in the language of LANG, as CTest starts the InLanguage cases under Spanish, Italian
 // and C (tests/CMakeLists.txt); under C every text is the source text.
+#include "apply/kitbatch.h"
+#include "check/datafoldercheck.h"
+#include "files/filesystem.h"
+#include "shell/files/eightbit.h"
+#include "shell/words/failuretext.h"
 #include "shell/words/translations.h"
 #include "tests/kitwindow.h"
 
@@ -11,9 +16,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -102,15 +111,23 @@ struct Expected {
     const char* saved;  // the start of the status after a save
     const char* cancel; // Qt's own button
     const char* yes;
+    // Said by the core, which fills in CONFIG.TXT: a data folder check's finding about a twin,
+    // Apply to Kits' reason for leaving a kit alone, and a file failure's reason.
+    const char* twinFinding;
+    const char* applyReason;
+    const char* failureReason;
 };
 
 const Expected kExpected[] = {
     {"es", "&Archivo", "&Editar", "Guardar", "25 de 25 ajustes leídos enteros", "Guardado ",
-     "Cancelar", "&Sí"},
+     "Cancelar", "&Sí", "config.txt tiene aquí un gemelo llamado CONFIG.TXT;",
+     "el archivo de equipación se llama CONFIG.TXT;", "es una carpeta, no un archivo"},
     {"it", "&File", "&Modifica", "Salva", "25 di 25 impostazioni lette per intero", "Salvato ",
-     "Annulla", "&Sì"},
+     "Annulla", "&Sì", "config.txt ha qui un gemello di nome CONFIG.TXT;",
+     "il file della divisa si chiama CONFIG.TXT;", "è una cartella, non un file"},
     {"C", "&File", "&Edit", "Save Changed", "25 of 25 settings read whole", "Saved ", "Cancel",
-     "&Yes"},
+     "&Yes", "config.txt has a twin named CONFIG.TXT here;", "the kit file is named CONFIG.TXT;",
+     "it is a folder, not a file"},
 };
 
 const Expected& expected() {
@@ -167,6 +184,50 @@ TEST_F(InLanguage, QtsOwnButtonsSpeakIt) {
                     QMessageBox::Yes | QMessageBox::Cancel);
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8(expected().cancel));
     EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(expected().yes));
+}
+
+void writeFile(const std::filesystem::path& path) {
+    std::ofstream(path, std::ios::binary) << "collar = 1\r\n";
+}
+
+TEST_F(InLanguage, CheckFindingApplyReasonAndFileFailureSpeakIt) {
+    const QTemporaryDir made;
+    ASSERT_TRUE(made.isValid());
+    const std::filesystem::path data =
+        std::filesystem::path(QFile::encodeName(made.path()).toStdString()) / "GDB";
+    const std::filesystem::path twins = data / "uni" / "Team A" / "ga";
+    const std::filesystem::path renamed = data / "uni" / "Team A" / "pa";
+    std::filesystem::create_directories(twins);
+    std::filesystem::create_directories(renamed);
+    writeFile(twins / "config.txt");
+    writeFile(twins / "CONFIG.TXT");
+    writeFile(renamed / "CONFIG.TXT");
+
+    QStringList details;
+    const std::atomic<bool> cancel = false;
+    (void)checkDataFolder(
+        data,
+        [&](const KitFolderFindings& kit) {
+            for (const Finding& finding : kit.findings) {
+                if (finding.kind == FindingKind::KitFileTwin) {
+                    details.append(fromEightBit(finding.detail));
+                }
+            }
+        },
+        cancel);
+    ASSERT_EQ(details.size(), 1);
+    EXPECT_TRUE(details.front().startsWith(QString::fromUtf8(expected().twinFinding)))
+        << details.front().toStdString();
+
+    const KitPlan plan = planKit(data, "uni/Team A/pa", {});
+    EXPECT_EQ(plan.action, KitPlan::Action::Refused);
+    EXPECT_TRUE(
+        QString::fromStdString(plan.reason).startsWith(QString::fromUtf8(expected().applyReason)))
+        << plan.reason;
+
+    const Result<std::string> read = readRegularFile(twins, 1024);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(failureReason(read.failure()), QString::fromUtf8(expected().failureReason));
 }
 
 } // namespace

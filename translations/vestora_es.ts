@@ -425,6 +425,66 @@
     </message>
 </context>
 <context>
+    <name>vestora::DataFolderCheck</name>
+    <message>
+        <source>config.txt is a folder, not a file: it is not opened</source>
+        <translation>config.txt es una carpeta, no un archivo: no se abre</translation>
+    </message>
+    <message>
+        <source>config.txt is a FIFO, not a file: it is not opened</source>
+        <translation>config.txt es una FIFO, no un archivo: no se abre</translation>
+    </message>
+    <message>
+        <source>config.txt is a device, not a file: it is not opened</source>
+        <translation>config.txt es un dispositivo, no un archivo: no se abre</translation>
+    </message>
+    <message>
+        <source>config.txt is a socket, not a file: it is not opened</source>
+        <translation>config.txt es un socket, no un archivo: no se abre</translation>
+    </message>
+    <message>
+        <source>config.txt is no regular file, not a file: it is not opened</source>
+        <translation>config.txt no es un archivo normal: no se abre</translation>
+    </message>
+    <message>
+        <source>config.txt is a symbolic link to %1, outside the data folder: it is not read</source>
+        <translation>config.txt es un enlace simbólico a %1, fuera de la carpeta de datos: no se lee</translation>
+    </message>
+    <message>
+        <source>could not read config.txt: %1</source>
+        <translation>no se pudo leer config.txt: %1</translation>
+    </message>
+    <message>
+        <source>config.txt is no regular file: it is not read</source>
+        <translation>config.txt no es un archivo normal: no se lee</translation>
+    </message>
+    <message>
+        <source>config.txt is %1 bytes; kit files over %2 bytes are not read</source>
+        <translation>config.txt ocupa %1 bytes; los archivos de equipación de más de %2 bytes no se leen</translation>
+    </message>
+    <message>
+        <source>config.txt has a twin named %1 here; the editor reads and saves config.txt, but the game on Windows may read %1 instead</source>
+        <extracomment>%1 is the other file&apos;s name, config.txt in other case (&quot;CONFIG.TXT&quot;).</extracomment>
+        <translation>config.txt tiene aquí un gemelo llamado %1; el editor lee y guarda config.txt, pero el juego en Windows puede leer %1 en su lugar</translation>
+    </message>
+    <message>
+        <source>the kit file is named %1; the editor reads only config.txt, so it shows the previous kit&apos;s values here</source>
+        <translation>el archivo de equipación se llama %1; el editor solo lee config.txt, así que aquí muestra los valores de la equipación anterior</translation>
+    </message>
+    <message>
+        <source>could not list the folder: %1</source>
+        <translation>no se pudo listar la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>no config.txt: the editor shows the previous kit&apos;s values here</source>
+        <translation>sin config.txt: aquí el editor muestra los valores de la equipación anterior</translation>
+    </message>
+    <message>
+        <source>the folder name %1 is not valid UTF-8: the editor can neither show nor open this kit; rename the folder</source>
+        <translation>el nombre de carpeta %1 no es UTF-8 válido: el editor no puede mostrar ni abrir esta equipación; cambia el nombre de la carpeta</translation>
+    </message>
+</context>
+<context>
     <name>vestora::DesktopOpen</name>
     <message>
         <source>no program on this system opens such an address</source>
@@ -509,6 +569,95 @@
     </message>
 </context>
 <context>
+    <name>vestora::FileFailure</name>
+    <message>
+        <source>the disk is full (%1)</source>
+        <translation>el disco está lleno (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>es una carpeta, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a FIFO (named pipe), not a regular file</source>
+        <translation>es una FIFO (tubería con nombre), no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>es un dispositivo, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>user %1</source>
+        <translation>usuario %1</translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation>grupo %1</translation>
+    </message>
+    <message>
+        <source>%1 (group %2)</source>
+        <extracomment>%1 is a user&apos;s name, %2 a group&apos;s.</extracomment>
+        <translation>%1 (grupo %2)</translation>
+    </message>
+    <message>
+        <source>it now belongs to %1 instead of %2, which may no longer be able to write it; the system would not give it back (%3)</source>
+        <extracomment>%1 and %2 are owners (&quot;anna (group users)&quot;), %3 the system&apos;s own reason.</extracomment>
+        <translation>ahora pertenece a %1 en lugar de a %2, que quizá ya no pueda escribirlo; el sistema no permitió devolvérselo (%3)</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which is not a regular file inside %2</source>
+        <translation>es un enlace simbólico a %1, que no es un archivo normal dentro de %2</translation>
+    </message>
+    <message>
+        <source>the new file is in place but may not survive a power cut: its folder could not be synced to disk (%1)</source>
+        <translation>el archivo nuevo está en su sitio, pero puede no sobrevivir a un corte de luz: su carpeta no se pudo sincronizar con el disco (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown error %1</source>
+        <translation>Error desconocido %1</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>error del sistema %1</translation>
+    </message>
+    <message>
+        <source>it is a link, which the check does not follow</source>
+        <translation>es un enlace, y la comprobación no sigue enlaces</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a file</source>
+        <translation>es una tubería con nombre (FIFO), no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes long, more than the %2 bytes a file of its kind holds</source>
+        <translation>ocupa %1 bytes, más de los %2 bytes que tiene un archivo de su tipo</translation>
+    </message>
+    <message>
+        <source>it grew past the %1 bytes a file of its kind holds</source>
+        <translation>creció por encima de los %1 bytes que tiene un archivo de su tipo</translation>
+    </message>
+</context>
+<context>
     <name>vestora::FindingKind</name>
     <message>
         <source>no config.txt</source>
@@ -569,6 +718,69 @@
     <message>
         <source>unknown line</source>
         <translation>línea desconocida</translation>
+    </message>
+</context>
+<context>
+    <name>vestora::FindingKindReason</name>
+    <message>
+        <source>the editor shows the previous kit&apos;s values here, and a save makes a kit file of them</source>
+        <translation>el editor muestra aquí los valores de la equipación anterior, y al guardar crea con ellos un archivo de equipación</translation>
+    </message>
+    <message>
+        <source>the editor does not read the kit file by that name, so it shows the previous kit&apos;s values</source>
+        <translation>el editor no lee el archivo de equipación con ese nombre, así que muestra los valores de la equipación anterior</translation>
+    </message>
+    <message>
+        <source>the game on Windows may read the other file, not the config.txt the editor edits</source>
+        <translation>el juego en Windows puede leer el otro archivo, no el config.txt que edita el editor</translation>
+    </message>
+    <message>
+        <source>the editor does not read a kit file outside the data folder</source>
+        <translation>el editor no lee un archivo de equipación fuera de la carpeta de datos</translation>
+    </message>
+    <message>
+        <source>the editor can neither show nor open the kit</source>
+        <translation>el editor no puede mostrar ni abrir la equipación</translation>
+    </message>
+    <message>
+        <source>neither the editor nor the game can read it as a kit file</source>
+        <translation>ni el editor ni el juego pueden leerlo como archivo de equipación</translation>
+    </message>
+    <message>
+        <source>the editor cannot read the kit</source>
+        <translation>el editor no puede leer la equipación</translation>
+    </message>
+    <message>
+        <source>the editor does not read a kit file that large</source>
+        <translation>el editor no lee un archivo de equipación tan grande</translation>
+    </message>
+    <message>
+        <source>the game may take the mark for part of the first line, and miss that line&apos;s setting</source>
+        <translation>el juego puede tomar la marca por parte de la primera línea y perder el ajuste de esa línea</translation>
+    </message>
+    <message>
+        <source>the editor keeps the previous kit&apos;s value for it, and the game its own</source>
+        <translation>el editor conserva para ella el valor de la equipación anterior, y el juego el suyo propio</translation>
+    </message>
+    <message>
+        <source>the editor reads the first line, the game may read another</source>
+        <translation>el editor lee la primera línea, el juego puede leer otra</translation>
+    </message>
+    <message>
+        <source>the editor does not read the value the line seems to give, or reads another</source>
+        <translation>el editor no lee el valor que la línea parece dar, o lee otro</translation>
+    </message>
+    <message>
+        <source>the editor shows another entry than the file says</source>
+        <translation>el editor muestra otra entrada distinta de la que dice el archivo</translation>
+    </message>
+    <message>
+        <source>the file gives no colour the editor or the game can read</source>
+        <translation>el archivo no da ningún color que el editor o el juego puedan leer</translation>
+    </message>
+    <message>
+        <source>a line the editor does not know: a save keeps it, and the game ignores it or reads it on its own</source>
+        <translation>una línea que el editor no conoce: al guardar se conserva, y el juego la ignora o la lee a su manera</translation>
     </message>
 </context>
 <context>
@@ -737,6 +949,77 @@ La carpeta de datos es donde el cargador de archivos del juego guarda las equipa
     <message>
         <source>Apply to Kits…</source>
         <translation>Aplicar a equipaciones…</translation>
+    </message>
+</context>
+<context>
+    <name>vestora::KitBatch</name>
+    <message>
+        <source>config.txt is a folder, not a file: it is not opened</source>
+        <translation>config.txt es una carpeta, no un archivo: no se abre</translation>
+    </message>
+    <message>
+        <source>config.txt is a FIFO (named pipe), not a file: it is not opened</source>
+        <translation>config.txt es una FIFO (tubería con nombre), no un archivo: no se abre</translation>
+    </message>
+    <message>
+        <source>config.txt is a device, not a file: it is not opened</source>
+        <translation>config.txt es un dispositivo, no un archivo: no se abre</translation>
+    </message>
+    <message>
+        <source>config.txt is a socket, not a file: it is not opened</source>
+        <translation>config.txt es un socket, no un archivo: no se abre</translation>
+    </message>
+    <message>
+        <source>config.txt is no regular file, not a file: it is not opened</source>
+        <translation>config.txt no es un archivo normal: no se abre</translation>
+    </message>
+    <message>
+        <source>the kit folder leads out of the data folder, to %1</source>
+        <translation>la carpeta de equipación sale de la carpeta de datos, a %1</translation>
+    </message>
+    <message>
+        <source>could not open the kit folder: %1</source>
+        <translation>no se pudo abrir la carpeta de equipación: %1</translation>
+    </message>
+    <message>
+        <source>could not list the kit folder: %1</source>
+        <translation>no se pudo listar la carpeta de equipación: %1</translation>
+    </message>
+    <message>
+        <source>the kit file is named %1; the editor reads and writes only config.txt: rename it to edit the kit</source>
+        <translation>el archivo de equipación se llama %1; el editor solo lee y escribe config.txt: cámbiale el nombre para editar la equipación</translation>
+    </message>
+    <message>
+        <source>no config.txt</source>
+        <translation>sin config.txt</translation>
+    </message>
+    <message>
+        <source>config.txt is a symbolic link to %1, outside the data folder: it is not read</source>
+        <translation>config.txt es un enlace simbólico a %1, fuera de la carpeta de datos: no se lee</translation>
+    </message>
+    <message>
+        <source>could not read config.txt: %1</source>
+        <translation>no se pudo leer config.txt: %1</translation>
+    </message>
+    <message>
+        <source>config.txt is no regular file: it is not read</source>
+        <translation>config.txt no es un archivo normal: no se lee</translation>
+    </message>
+    <message>
+        <source>config.txt is %1 bytes; kit files over %2 bytes are not read</source>
+        <translation>config.txt ocupa %1 bytes; los archivos de equipación de más de %2 bytes no se leen</translation>
+    </message>
+    <message>
+        <source>the new config.txt would be %1 bytes; kit files over %2 bytes are not read</source>
+        <translation>el nuevo config.txt ocuparía %1 bytes; los archivos de equipación de más de %2 bytes no se leen</translation>
+    </message>
+    <message>
+        <source>config.txt changed on disk since it was read; it is left as it is</source>
+        <translation>config.txt cambió en el disco desde que se leyó; se deja como está</translation>
+    </message>
+    <message>
+        <source>config.txt changed on disk since it was written; it is left as it is</source>
+        <translation>config.txt cambió en el disco desde que se escribió; se deja como está</translation>
     </message>
 </context>
 <context>
@@ -1294,37 +1577,6 @@ La carpeta de datos es donde el cargador de archivos del juego guarda las equipa
     <message>
         <source>Could not open %1: %2.</source>
         <translation>No se pudo abrir %1: %2.</translation>
-    </message>
-</context>
-<context>
-    <name>vestora::WholeFile</name>
-    <message>
-        <source>it is %1 bytes long, more than the %2 bytes a file of its kind holds</source>
-        <translation>ocupa %1 bytes, más de los %2 bytes que tiene un archivo de su tipo</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a file</source>
-        <translation>es una carpeta, no un archivo</translation>
-    </message>
-    <message>
-        <source>it is a named pipe (FIFO), not a file</source>
-        <translation>es una tubería con nombre (FIFO), no un archivo</translation>
-    </message>
-    <message>
-        <source>it is a device, not a file</source>
-        <translation>es un dispositivo, no un archivo</translation>
-    </message>
-    <message>
-        <source>it is a socket, not a file</source>
-        <translation>es un socket, no un archivo</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>no es un archivo normal</translation>
-    </message>
-    <message>
-        <source>it grew past the %1 bytes a file of its kind holds</source>
-        <translation>creció por encima de los %1 bytes que tiene un archivo de su tipo</translation>
     </message>
 </context>
 </TS>

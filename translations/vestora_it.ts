@@ -425,6 +425,66 @@
     </message>
 </context>
 <context>
+    <name>vestora::DataFolderCheck</name>
+    <message>
+        <source>config.txt is a folder, not a file: it is not opened</source>
+        <translation>config.txt è una cartella, non un file: non viene aperto</translation>
+    </message>
+    <message>
+        <source>config.txt is a FIFO, not a file: it is not opened</source>
+        <translation>config.txt è una FIFO, non un file: non viene aperto</translation>
+    </message>
+    <message>
+        <source>config.txt is a device, not a file: it is not opened</source>
+        <translation>config.txt è un dispositivo, non un file: non viene aperto</translation>
+    </message>
+    <message>
+        <source>config.txt is a socket, not a file: it is not opened</source>
+        <translation>config.txt è un socket, non un file: non viene aperto</translation>
+    </message>
+    <message>
+        <source>config.txt is no regular file, not a file: it is not opened</source>
+        <translation>config.txt non è un file normale: non viene aperto</translation>
+    </message>
+    <message>
+        <source>config.txt is a symbolic link to %1, outside the data folder: it is not read</source>
+        <translation>config.txt è un collegamento simbolico a %1, fuori dalla cartella dati: non viene letto</translation>
+    </message>
+    <message>
+        <source>could not read config.txt: %1</source>
+        <translation>impossibile leggere config.txt: %1</translation>
+    </message>
+    <message>
+        <source>config.txt is no regular file: it is not read</source>
+        <translation>config.txt non è un file normale: non viene letto</translation>
+    </message>
+    <message>
+        <source>config.txt is %1 bytes; kit files over %2 bytes are not read</source>
+        <translation>config.txt è di %1 byte; i file di divisa oltre %2 byte non vengono letti</translation>
+    </message>
+    <message>
+        <source>config.txt has a twin named %1 here; the editor reads and saves config.txt, but the game on Windows may read %1 instead</source>
+        <extracomment>%1 is the other file&apos;s name, config.txt in other case (&quot;CONFIG.TXT&quot;).</extracomment>
+        <translation>config.txt ha qui un gemello di nome %1; l&apos;editor legge e salva config.txt, ma il gioco su Windows può leggere %1 al suo posto</translation>
+    </message>
+    <message>
+        <source>the kit file is named %1; the editor reads only config.txt, so it shows the previous kit&apos;s values here</source>
+        <translation>il file della divisa si chiama %1; l&apos;editor legge solo config.txt, quindi qui mostra i valori della divisa precedente</translation>
+    </message>
+    <message>
+        <source>could not list the folder: %1</source>
+        <translation>impossibile elencare la cartella: %1</translation>
+    </message>
+    <message>
+        <source>no config.txt: the editor shows the previous kit&apos;s values here</source>
+        <translation>nessun config.txt: qui l&apos;editor mostra i valori della divisa precedente</translation>
+    </message>
+    <message>
+        <source>the folder name %1 is not valid UTF-8: the editor can neither show nor open this kit; rename the folder</source>
+        <translation>il nome di cartella %1 non è UTF-8 valido: l&apos;editor non può né mostrare né aprire questa divisa; rinomina la cartella</translation>
+    </message>
+</context>
+<context>
     <name>vestora::DesktopOpen</name>
     <message>
         <source>no program on this system opens such an address</source>
@@ -509,6 +569,95 @@
     </message>
 </context>
 <context>
+    <name>vestora::FileFailure</name>
+    <message>
+        <source>the disk is full (%1)</source>
+        <translation>il disco è pieno (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>è una cartella, non un file normale</translation>
+    </message>
+    <message>
+        <source>it is a FIFO (named pipe), not a regular file</source>
+        <translation>è una FIFO (pipe con nome), non un file normale</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>è un socket, non un file normale</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>è un dispositivo, non un file normale</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>user %1</source>
+        <translation>utente %1</translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation>gruppo %1</translation>
+    </message>
+    <message>
+        <source>%1 (group %2)</source>
+        <extracomment>%1 is a user&apos;s name, %2 a group&apos;s.</extracomment>
+        <translation>%1 (gruppo %2)</translation>
+    </message>
+    <message>
+        <source>it now belongs to %1 instead of %2, which may no longer be able to write it; the system would not give it back (%3)</source>
+        <extracomment>%1 and %2 are owners (&quot;anna (group users)&quot;), %3 the system&apos;s own reason.</extracomment>
+        <translation>ora appartiene a %1 invece che a %2, che potrebbe non poterlo più scrivere; il sistema non ha permesso di restituirglielo (%3)</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which is not a regular file inside %2</source>
+        <translation>è un collegamento simbolico a %1, che non è un file normale dentro %2</translation>
+    </message>
+    <message>
+        <source>the new file is in place but may not survive a power cut: its folder could not be synced to disk (%1)</source>
+        <translation>il nuovo file è al suo posto, ma potrebbe non sopravvivere a un&apos;interruzione di corrente: la sua cartella non è stata sincronizzata sul disco (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown error %1</source>
+        <translation>Errore sconosciuto %1</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>errore di sistema %1</translation>
+    </message>
+    <message>
+        <source>it is a link, which the check does not follow</source>
+        <translation>è un collegamento, e il controllo non segue i collegamenti</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a file</source>
+        <translation>è una pipe con nome (FIFO), non un file</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>è un dispositivo, non un file</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>è un socket, non un file</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes long, more than the %2 bytes a file of its kind holds</source>
+        <translation>è lungo %1 byte, più dei %2 byte che ha un file del suo tipo</translation>
+    </message>
+    <message>
+        <source>it grew past the %1 bytes a file of its kind holds</source>
+        <translation>è cresciuto oltre i %1 byte che ha un file del suo tipo</translation>
+    </message>
+</context>
+<context>
     <name>vestora::FindingKind</name>
     <message>
         <source>no config.txt</source>
@@ -569,6 +718,69 @@
     <message>
         <source>unknown line</source>
         <translation>riga sconosciuta</translation>
+    </message>
+</context>
+<context>
+    <name>vestora::FindingKindReason</name>
+    <message>
+        <source>the editor shows the previous kit&apos;s values here, and a save makes a kit file of them</source>
+        <translation>l&apos;editor qui mostra i valori della divisa precedente, e il salvataggio ne fa un file della divisa</translation>
+    </message>
+    <message>
+        <source>the editor does not read the kit file by that name, so it shows the previous kit&apos;s values</source>
+        <translation>l&apos;editor non legge il file della divisa con quel nome, quindi mostra i valori della divisa precedente</translation>
+    </message>
+    <message>
+        <source>the game on Windows may read the other file, not the config.txt the editor edits</source>
+        <translation>il gioco su Windows può leggere l&apos;altro file, non il config.txt che l&apos;editor modifica</translation>
+    </message>
+    <message>
+        <source>the editor does not read a kit file outside the data folder</source>
+        <translation>l&apos;editor non legge un file della divisa fuori dalla cartella dati</translation>
+    </message>
+    <message>
+        <source>the editor can neither show nor open the kit</source>
+        <translation>l&apos;editor non può né mostrare né aprire la divisa</translation>
+    </message>
+    <message>
+        <source>neither the editor nor the game can read it as a kit file</source>
+        <translation>né l&apos;editor né il gioco possono leggerlo come file della divisa</translation>
+    </message>
+    <message>
+        <source>the editor cannot read the kit</source>
+        <translation>l&apos;editor non può leggere la divisa</translation>
+    </message>
+    <message>
+        <source>the editor does not read a kit file that large</source>
+        <translation>l&apos;editor non legge un file della divisa così grande</translation>
+    </message>
+    <message>
+        <source>the game may take the mark for part of the first line, and miss that line&apos;s setting</source>
+        <translation>il gioco può prendere l&apos;indicatore per parte della prima riga, e perdere l&apos;impostazione di quella riga</translation>
+    </message>
+    <message>
+        <source>the editor keeps the previous kit&apos;s value for it, and the game its own</source>
+        <translation>l&apos;editor conserva per essa il valore della divisa precedente, e il gioco il proprio</translation>
+    </message>
+    <message>
+        <source>the editor reads the first line, the game may read another</source>
+        <translation>l&apos;editor legge la prima riga, il gioco può leggerne un&apos;altra</translation>
+    </message>
+    <message>
+        <source>the editor does not read the value the line seems to give, or reads another</source>
+        <translation>l&apos;editor non legge il valore che la riga sembra dare, o ne legge un altro</translation>
+    </message>
+    <message>
+        <source>the editor shows another entry than the file says</source>
+        <translation>l&apos;editor mostra una voce diversa da quella che dice il file</translation>
+    </message>
+    <message>
+        <source>the file gives no colour the editor or the game can read</source>
+        <translation>il file non dà alcun colore che l&apos;editor o il gioco possano leggere</translation>
+    </message>
+    <message>
+        <source>a line the editor does not know: a save keeps it, and the game ignores it or reads it on its own</source>
+        <translation>una riga che l&apos;editor non conosce: il salvataggio la conserva, e il gioco la ignora o la legge a modo suo</translation>
     </message>
 </context>
 <context>
@@ -737,6 +949,77 @@ Aprila una volta; l&apos;editor la mostrerà a ogni avvio successivo.</translati
     <message>
         <source>Apply to Kits…</source>
         <translation>Applica alle divise…</translation>
+    </message>
+</context>
+<context>
+    <name>vestora::KitBatch</name>
+    <message>
+        <source>config.txt is a folder, not a file: it is not opened</source>
+        <translation>config.txt è una cartella, non un file: non viene aperto</translation>
+    </message>
+    <message>
+        <source>config.txt is a FIFO (named pipe), not a file: it is not opened</source>
+        <translation>config.txt è una FIFO (pipe con nome), non un file: non viene aperto</translation>
+    </message>
+    <message>
+        <source>config.txt is a device, not a file: it is not opened</source>
+        <translation>config.txt è un dispositivo, non un file: non viene aperto</translation>
+    </message>
+    <message>
+        <source>config.txt is a socket, not a file: it is not opened</source>
+        <translation>config.txt è un socket, non un file: non viene aperto</translation>
+    </message>
+    <message>
+        <source>config.txt is no regular file, not a file: it is not opened</source>
+        <translation>config.txt non è un file normale: non viene aperto</translation>
+    </message>
+    <message>
+        <source>the kit folder leads out of the data folder, to %1</source>
+        <translation>la cartella della divisa porta fuori dalla cartella dati, a %1</translation>
+    </message>
+    <message>
+        <source>could not open the kit folder: %1</source>
+        <translation>impossibile aprire la cartella della divisa: %1</translation>
+    </message>
+    <message>
+        <source>could not list the kit folder: %1</source>
+        <translation>impossibile elencare la cartella della divisa: %1</translation>
+    </message>
+    <message>
+        <source>the kit file is named %1; the editor reads and writes only config.txt: rename it to edit the kit</source>
+        <translation>il file della divisa si chiama %1; l&apos;editor legge e scrive solo config.txt: rinominalo per modificare la divisa</translation>
+    </message>
+    <message>
+        <source>no config.txt</source>
+        <translation>nessun config.txt</translation>
+    </message>
+    <message>
+        <source>config.txt is a symbolic link to %1, outside the data folder: it is not read</source>
+        <translation>config.txt è un collegamento simbolico a %1, fuori dalla cartella dati: non viene letto</translation>
+    </message>
+    <message>
+        <source>could not read config.txt: %1</source>
+        <translation>impossibile leggere config.txt: %1</translation>
+    </message>
+    <message>
+        <source>config.txt is no regular file: it is not read</source>
+        <translation>config.txt non è un file normale: non viene letto</translation>
+    </message>
+    <message>
+        <source>config.txt is %1 bytes; kit files over %2 bytes are not read</source>
+        <translation>config.txt è di %1 byte; i file di divisa oltre %2 byte non vengono letti</translation>
+    </message>
+    <message>
+        <source>the new config.txt would be %1 bytes; kit files over %2 bytes are not read</source>
+        <translation>il nuovo config.txt sarebbe di %1 byte; i file di divisa oltre %2 byte non vengono letti</translation>
+    </message>
+    <message>
+        <source>config.txt changed on disk since it was read; it is left as it is</source>
+        <translation>config.txt è cambiato sul disco da quando è stato letto; viene lasciato com&apos;è</translation>
+    </message>
+    <message>
+        <source>config.txt changed on disk since it was written; it is left as it is</source>
+        <translation>config.txt è cambiato sul disco da quando è stato scritto; viene lasciato com&apos;è</translation>
     </message>
 </context>
 <context>
@@ -1294,37 +1577,6 @@ Aprila una volta; l&apos;editor la mostrerà a ogni avvio successivo.</translati
     <message>
         <source>Could not open %1: %2.</source>
         <translation>Impossibile aprire %1: %2.</translation>
-    </message>
-</context>
-<context>
-    <name>vestora::WholeFile</name>
-    <message>
-        <source>it is %1 bytes long, more than the %2 bytes a file of its kind holds</source>
-        <translation>è lungo %1 byte, più dei %2 byte che ha un file del suo tipo</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a file</source>
-        <translation>è una cartella, non un file</translation>
-    </message>
-    <message>
-        <source>it is a named pipe (FIFO), not a file</source>
-        <translation>è una pipe con nome (FIFO), non un file</translation>
-    </message>
-    <message>
-        <source>it is a device, not a file</source>
-        <translation>è un dispositivo, non un file</translation>
-    </message>
-    <message>
-        <source>it is a socket, not a file</source>
-        <translation>è un socket, non un file</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>non è un file normale</translation>
-    </message>
-    <message>
-        <source>it grew past the %1 bytes a file of its kind holds</source>
-        <translation>è cresciuto oltre i %1 byte che ha un file del suo tipo</translation>
     </message>
 </context>
 </TS>

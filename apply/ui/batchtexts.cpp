@@ -35,7 +35,7 @@ QString planText(const KitPlan& plan) {
                QCoreApplication::translate("vestora::BatchTexts", ": already holds the values");
     case KitPlan::Action::Refused:
         return folder + QCoreApplication::translate("vestora::BatchTexts", ": left alone: ") +
-               fromEightBit(plan.reason);
+               QString::fromStdString(plan.reason);
     case KitPlan::Action::Write:
         break;
     }
@@ -92,18 +92,21 @@ BatchReport batchReport(const QList<BatchKit>& kits, bool undo, bool cancelled) 
                 line = planText(kit.plan);
             }
             if (!kit.result.reason.empty()) {
-                line += QStringLiteral(" (") + fromEightBit(kit.result.reason) + QLatin1Char(')');
+                line += QStringLiteral(" (") + QString::fromStdString(kit.result.reason) +
+                        QLatin1Char(')');
             }
             if (!kit.result.notice.empty()) {
-                line += QStringLiteral(" (") + fromEightBit(kit.result.notice) + QLatin1Char(')');
+                line += QStringLiteral(" (") + QString::fromStdString(kit.result.notice) +
+                        QLatin1Char(')');
             }
             done.append(line);
         } else if (!undo && kit.plan.action == KitPlan::Action::AlreadyHeld) {
             ++held;
         } else {
-            failed.append(
-                folder + QCoreApplication::translate("vestora::BatchTexts", ": not written: ") +
-                fromEightBit(kit.result.reason.empty() ? kit.plan.reason : kit.result.reason));
+            failed.append(folder +
+                          QCoreApplication::translate("vestora::BatchTexts", ": not written: ") +
+                          QString::fromStdString(kit.result.reason.empty() ? kit.plan.reason
+                                                                           : kit.result.reason));
         }
     }
     BatchReport report;

@@ -143,7 +143,9 @@ QVariant FindingsModel::data(const QModelIndex& index, int role) const {
         // columns cut long texts.
         if (index.column() == Level) {
             return findingLevelTitle(finding.kind) + QStringLiteral(": ") +
-                   QString::fromLatin1(findingKindInfo(finding.kind).reason) + QLatin1Char('.');
+                   QCoreApplication::translate("vestora::FindingKindReason",
+                                               findingKindInfo(finding.kind).reason.data()) +
+                   QLatin1Char('.');
         }
         return finding.detail;
     case Qt::TextAlignmentRole:

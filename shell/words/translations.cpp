@@ -17,6 +17,10 @@ std::string translatedWords(const char* context, const char* text) {
     return toEightBit(QCoreApplication::translate(context, text));
 }
 
+std::string translatedUtf8Words(const char* context, const char* text) {
+    return QCoreApplication::translate(context, text).toStdString();
+}
+
 // Loads name_<language>.qm for locale from the first folder that has it.
 void install(QCoreApplication& application, const QLocale& locale, const QString& name,
              const QStringList& folders) {
@@ -38,6 +42,7 @@ void installTranslations(QCoreApplication& application, const QLocale& locale,
             {folder, QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
     install(application, locale, QStringLiteral("vestora"), {folder});
     setWords(&translatedWords);
+    setUtf8Words(&translatedUtf8Words);
 }
 
 } // namespace vestora
