@@ -111,12 +111,19 @@ Result<FolderListing> listFolder(OpenFolder& folder, std::string_view name,
 // or socket is ("it is a named pipe (FIFO), not a file"), found before it is opened, so
 // nothing waits on it or acts on it; TooLarge with the size ("it is 2000 bytes long, more
 // than the 1000 bytes a file of its kind holds"), also when it grows past the bound while
-// read; System with the system's reason. Never holds more than limit + 1 bytes.
-Result<std::string> readRegularFile(const std::filesystem::path& path, std::uint64_t limit);
-
-// The same into bytes, which keeps its capacity from call to call.
+// read; System with the system's reason. Never holds more than limit + 1 bytes. bytes keeps
+// its capacity from call to call.
 Result<Done> readRegularFile(const std::filesystem::path& path, std::uint64_t limit,
                              std::string& bytes);
+
+// The same, the bytes returned.
+inline Result<std::string> readRegularFile(const std::filesystem::path& path, std::uint64_t limit) {
+    std::string bytes;
+    if (Result<Done> read = readRegularFile(path, limit, bytes); !read) {
+        return read.failure();
+    }
+    return bytes;
+}
 
 // The path as OpenFolder takes it and messages show it: UTF-8 on Windows.
 std::string folderPathText(const std::filesystem::path& path);

@@ -226,12 +226,4 @@ Result<Done> readRegularFile(const std::filesystem::path& path, std::uint64_t li
     return readOpenFile(file.get(), limit, bytes);
 }
 
-Result<std::string> readRegularFile(const std::filesystem::path& path, std::uint64_t limit) {
-    std::string bytes;
-    if (Result<Done> read = readRegularFile(path, limit, bytes); !read) {
-        return read.failure();
-    }
-    return bytes;
-}
-
 } // namespace vestora

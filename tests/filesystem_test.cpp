@@ -134,6 +134,12 @@ TEST(ListFolder, FindsTheNameAndItsCaseVariant) {
         {"empty", {}, {}, false, {}},
     };
     for (const Case& c : cases) {
+#ifdef _WIN32
+        // Names that differ only in case are one name there.
+        if (c.files.size() > 1 && equalIgnoringAsciiCase(c.files[0], c.files[1])) {
+            continue;
+        }
+#endif
         const TemporaryFolder temporary;
         for (const std::string& file : c.files) {
             test::writeBytes(temporary.path() / file, "collar = 1\r\n");

@@ -199,7 +199,15 @@ TEST_F(KitWindow, LoadSaveAndCheckAgreeOnEveryKitFileInOtherCase) {
         ASSERT_EQ(errors_.messages().size(), 1);
         EXPECT_TRUE(errors_.messages()[0].contains(QDir::toNativeSeparators(variant)))
             << errors_.messages()[0].toStdString();
-        EXPECT_FALSE(QFileInfo::exists(kit + QStringLiteral("/config.txt")));
+        // Nothing was written beside it, nor over it by the other name where names are one
+        // in any case (Windows).
+        EXPECT_FALSE(
+            QDir(kit)
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                .contains(QStringLiteral("config.txt")));
+        if (QFileInfo(variant).isFile()) {
+            EXPECT_EQ(fileBytes(variant), QByteArray("collar = 2\r\n"));
+        }
 
         std::vector<Finding> findings;
         const std::atomic<bool> cancel{false};
