@@ -226,7 +226,7 @@ void Form1::createControls() {
     panelFrame_ = new QGroupBox(client_);
     panelFrame_->setObjectName(QStringLiteral("GroupBox1"));
     panelFrame_->setGeometry(twipsRect(4200, 6480, 6255, 2655));
-    fieldPanel_ = new FieldPanel(panelFrame_);
+    fieldPanel_ = new FieldPanel(services_.chooseColour, panelFrame_);
 
     scrollBar_ = new QScrollBar(Qt::Vertical, panelFrame_);
     scrollBar_->setObjectName(QStringLiteral("ScrollBar1"));

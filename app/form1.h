@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/warningbox.h"
+#include "fields/ui/colorpicker.h"
 #include "settings/ui/datafolder.h"
 #include "shell/words/errorreporter.h"
 #include "update/ui/modulefetch.h"
@@ -37,6 +38,7 @@ class SessionState;
 struct Form1Services {
     ErrorReporter reportError = showWarningBox;
     DataFolder::FolderBrowser browseFolder = browseFolderWithQt;
+    ColorPicker::Dialog chooseColour = chooseColourWithQt;
     FetchText fetchUpdateText = moduleFetch(fetchModulePath());
     QString updateAddress = configuredUpdateAddress();
 };

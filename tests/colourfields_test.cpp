@@ -60,7 +60,11 @@ protected:
         ASSERT_TRUE(QDir(base.path()).mkpath(QStringLiteral("Temp")));
         ASSERT_TRUE(QFile::copy(QStringLiteral(VESTORA_SOURCE_DIR "/settings/setting.ini"),
                                 base.filePath(QStringLiteral("setting.ini"))));
-        form = std::make_unique<Form1>(base.path());
+        Form1Services services = test::testServices(errors);
+        services.chooseColour = [this](const QColor& initial, QWidget* parent) {
+            return colourDialog(initial, parent);
+        };
+        form = std::make_unique<Form1>(base.path(), QString(), std::move(services));
     }
 
     ColorPicker* picker(std::string_view key) const {
@@ -82,6 +86,9 @@ protected:
         return all;
     }
 
+    test::CapturedErrors errors;
+    // What the pickers ask for a colour with: Qt's dialog, unless a test answers itself.
+    ColorPicker::Dialog colourDialog = chooseColourWithQt;
     QTemporaryDir base;
     std::unique_ptr<Form1> form;
 };
@@ -163,10 +170,10 @@ TEST_F(ColourFieldsTest, SwatchShowsTheBoxsColourAndTheDialogStartsThere) {
     ColorPicker* colorPicker4 = picker("short.color");
     std::optional<QColor> initial;
     QColor answer; // cancelled
-    colorPicker4->setDialog([&](const QColor& colour, QWidget*) {
+    colourDialog = [&](const QColor& colour, QWidget*) {
         initial = colour;
         return answer;
-    });
+    };
     const struct {
         const char* text;
         QColor shown;

@@ -42,6 +42,10 @@ Form1Services testServices(CapturedErrors& errors, AnsweredBrowser* browser) {
             ADD_FAILURE() << "a folder browser was shown: " << title.toStdString();
             return QString();
         };
+    services.chooseColour = [](const QColor&, QWidget*) {
+        ADD_FAILURE() << "a colour dialog was shown";
+        return QColor();
+    };
     services.fetchUpdateText = moduleFetch(QStringLiteral(VESTORA_FETCH_MODULE));
     return services;
 }

@@ -5,13 +5,18 @@
 
 namespace vestora {
 
-ColorPicker::ColorPicker(QWidget* parent) : QPushButton(parent) {
+QColor chooseColourWithQt(const QColor& initial, QWidget* parent) {
+    return QColorDialog::getColor(initial, parent);
+}
+
+ColorPicker::ColorPicker(Dialog dialog, QWidget* parent)
+    : QPushButton(parent), dialog_(std::move(dialog)) {
     connect(this, &QPushButton::clicked, this, &ColorPicker::chooseColour);
 }
 
 void ColorPicker::chooseColour() {
     const QColor start = colour_.isValid() ? colour_ : lastChosen_;
-    const QColor chosen = dialog_ ? dialog_(start, this) : QColorDialog::getColor(start, this);
+    const QColor chosen = dialog_(start, this);
     if (!chosen.isValid()) { // cancelled
         return;
     }

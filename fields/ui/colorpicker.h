@@ -13,12 +13,10 @@ class ColorPicker : public QPushButton {
     Q_OBJECT
 public:
     // Asks for a colour, starting at initial: the colour chosen, or an invalid colour when
-    // cancelled. The colour dialog, unless a test puts in its own.
+    // cancelled. The program's is chooseColourWithQt.
     using Dialog = std::function<QColor(const QColor& initial, QWidget* parent)>;
 
-    explicit ColorPicker(QWidget* parent = nullptr);
-
-    void setDialog(Dialog dialog) { dialog_ = std::move(dialog); }
+    explicit ColorPicker(Dialog dialog, QWidget* parent = nullptr);
 
     // The colour the swatch shows; invalid while it shows none (its box holds no colour).
     [[nodiscard]] QColor colour() const { return colour_; }
@@ -38,5 +36,8 @@ private:
     QColor lastChosen_{Qt::white};
     Dialog dialog_;
 };
+
+// Qt's colour dialog, over parent.
+[[nodiscard]] QColor chooseColourWithQt(const QColor& initial, QWidget* parent);
 
 } // namespace vestora

@@ -36,7 +36,8 @@ QString designName(std::string_view name) {
 
 } // namespace
 
-FieldPanel::FieldPanel(QWidget* parent) : QGroupBox(parent) {
+FieldPanel::FieldPanel(const ColorPicker::Dialog& chooseColour, QWidget* parent)
+    : QGroupBox(parent) {
     setObjectName(QStringLiteral("GroupBox2"));
     setGeometry(twipsRect(120, 0, 5775, 12495));
     // Rows are built top to bottom so that the tab order follows what the user sees.
@@ -45,11 +46,11 @@ FieldPanel::FieldPanel(QWidget* parent) : QGroupBox(parent) {
         byRow[static_cast<std::size_t>(field.row - 1)] = &field;
     }
     for (const KitField* field : byRow) {
-        createRow(*field);
+        createRow(*field, chooseColour);
     }
 }
 
-void FieldPanel::createRow(const KitField& field) {
+void FieldPanel::createRow(const KitField& field, const ColorPicker::Dialog& chooseColour) {
     const int top = rowTop(field.row);
     const QString caption = fieldCaption(field);
 
@@ -77,7 +78,7 @@ void FieldPanel::createRow(const KitField& field) {
         box->setFrame(false);
         box->setProperty("flat", true);
         editor = box;
-        auto* picker = new ColorPicker(this);
+        auto* picker = new ColorPicker(chooseColour, this);
         picker->setGeometry(twipsRect(kPickerLeft, top, kPickerWidth, kRowHeight));
         partner = picker;
     }

@@ -1,6 +1,7 @@
 // The field panel: one row of controls per kit field, built from the field table.
 #pragma once
 
+#include "fields/ui/colorpicker.h"
 #include "kitconfig/fieldtable.h"
 
 #include <QGroupBox>
@@ -14,13 +15,13 @@ class QLineEdit;
 
 namespace vestora {
 
-class ColorPicker;
 class FieldMark;
 
 class FieldPanel : public QGroupBox {
     Q_OBJECT
 public:
-    explicit FieldPanel(QWidget* parent = nullptr);
+    // Each colour picker asks for a colour through chooseColour.
+    explicit FieldPanel(const ColorPicker::Dialog& chooseColour, QWidget* parent = nullptr);
 
     // The panel's top in its frame, in twips, for a scroll bar value from 0 to 100.
     static constexpr int topForScrollValue(int value) { return -100 * value; }
@@ -48,7 +49,7 @@ public:
     [[nodiscard]] FieldMark* mark(const KitField& field) const;
 
 private:
-    void createRow(const KitField& field);
+    void createRow(const KitField& field, const ColorPicker::Dialog& chooseColour);
 
     std::array<QLabel*, kKitFieldCount> labels_{};
     std::array<QWidget*, kKitFieldCount> editors_{};
