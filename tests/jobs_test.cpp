@@ -157,14 +157,5 @@ TEST_F(JobsTest, AReceiverThatWentGetsNothingAndWaitsForNothing) {
     EXPECT_FALSE(delivered);
 }
 
-// A test that must see the result before it goes on takes it at once.
-TEST_F(JobsTest, FinishNowDeliversBeforeItReturns) {
-    Jobs<int> jobs(&receiver_, pool_, JobResults::LatestOnly);
-    jobs.start(gated(gate_, 7), [&](int value) { delivered_.push_back(value); });
-    gate_->open();
-    jobs.finishNow();
-    EXPECT_EQ(delivered_, std::vector<int>{7});
-}
-
 } // namespace
 } // namespace vestora

@@ -1,10 +1,10 @@
 #include "kitconfig/ui/kitfolder.h"
 
 #include "kitconfig/configtext.h"
+#include "shell/files/systempath.h"
 #include "shell/words/failuretext.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace vestora {
@@ -16,29 +16,11 @@ constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseInsensitive;
 constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseSensitive;
 #endif
 
-// The path as the core's file system calls take it: UTF-8 on Windows, else the bytes the
-// system takes.
-std::string systemPath(const QString& path) {
-#ifdef _WIN32
-    return QDir::toNativeSeparators(path).toStdString();
-#else
-    return QFile::encodeName(path).toStdString();
-#endif
-}
-
-QString nameFromSystem(std::string_view name) {
-#ifdef _WIN32
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-#else
-    return QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
-#endif
-}
-
 } // namespace
 
 KitFolderListing listKitFolder(const QString& folder) {
     KitFolderListing listing;
-    OpenFolder open(systemPath(folder), true);
+    OpenFolder open(folderPathText(systemPath(QDir::toNativeSeparators(folder))), true);
     if (!open.error().empty()) {
         listing.failure = QString::fromStdString(open.error());
         return listing;
@@ -50,12 +32,12 @@ KitFolderListing listKitFolder(const QString& folder) {
         return listing;
     }
     for (const std::string& name : listed->files) {
-        listing.fileNames.append(nameFromSystem(name));
+        listing.fileNames.append(fromSystemText(name));
     }
     listing.holdsFolders = listed->holdsFolders;
     listing.kitFile = listed->named;
     if (listed->caseVariant) {
-        listing.kitFileCaseVariant = nameFromSystem(*listed->caseVariant);
+        listing.kitFileCaseVariant = fromSystemText(*listed->caseVariant);
     }
     return listing;
 }

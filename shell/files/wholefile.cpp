@@ -1,20 +1,12 @@
 #include "shell/files/wholefile.h"
 
 #include "files/filesystem.h"
-
-#include <QFile>
-
-#include <filesystem>
+#include "shell/files/systempath.h"
 
 namespace vestora {
 
 Result<std::string> readWholeFile(const QString& path, std::size_t maxBytes) {
-#ifdef Q_OS_WIN
-    const std::filesystem::path systemPath(path.toStdWString());
-#else
-    const std::filesystem::path systemPath(QFile::encodeName(path).toStdString());
-#endif
-    return readRegularFile(systemPath, maxBytes);
+    return readRegularFile(systemPath(path), maxBytes);
 }
 
 } // namespace vestora

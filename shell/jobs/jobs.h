@@ -4,7 +4,6 @@
 // dropped, and its watcher with them.
 #pragma once
 
-#include <QCoreApplication>
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QList>
@@ -58,14 +57,7 @@ public:
         : receiver_(receiver), pool_(&pool), kept_(kept) {}
     // Cancels the jobs still running and waits for none: they end on their own, and what
     // they add goes nowhere.
-    ~Jobs() {
-        for (const QPointer<QFutureWatcher<Result>>& watcher : std::as_const(watchers_)) {
-            if (watcher) {
-                watcher->disconnect();
-                watcher->cancel();
-            }
-        }
-    }
+    ~Jobs() { cancel(); }
     Jobs(const Jobs&) = delete;
     Jobs& operator=(const Jobs&) = delete;
 
@@ -100,26 +92,6 @@ public:
                 watcher->cancel();
                 // Later: this may run inside the watcher's own signal.
                 watcher->deleteLater();
-            }
-        }
-    }
-
-    // Waits until the work of every job not cancelled has ended; its results are delivered
-    // by the event loop as usual.
-    void waitForFinished() const {
-        for (const QPointer<QFutureWatcher<Result>>& watcher : watchers_) {
-            if (watcher) {
-                watcher->waitForFinished();
-            }
-        }
-    }
-
-    // Waits as waitForFinished does, then delivers the results now.
-    void finishNow() {
-        waitForFinished();
-        for (const QPointer<QFutureWatcher<Result>>& watcher : QList(watchers_)) {
-            if (watcher) {
-                QCoreApplication::sendPostedEvents(watcher, QEvent::FutureCallOut);
             }
         }
     }
