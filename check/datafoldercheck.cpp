@@ -251,7 +251,8 @@ std::optional<std::string> nameNotUtf8(std::string_view relative) {
 }
 
 // The readers examine folders and hand out their sub-folders; the calling thread walks
-// the results in order, handing out what no reader did.
+// the results in order, handing out what no reader did, and examines folders too while the
+// result it needs is not there.
 class DataFolderCheck {
 public:
     DataFolderCheck(const std::function<void(const KitFolderFindings&)>& onKitFolder,
@@ -388,17 +389,27 @@ private:
         jobAdded_.notify_one();
     }
 
+    // The result of the folder at relative. While it is not there and folders wait to be
+    // examined, the walk examines them as a reader does rather than sleep: two threads keep
+    // two cores busy, where a sleeping walk and its wake-ups left one idle for a while.
     FolderResult take(const std::string& relative) {
         std::unique_lock lock(mutex_);
-        awaited_ = relative;
-        storedSinceAwaited_ = 0;
-        awaitedStored_ = false;
-        resultAdded_.wait(lock, [&] { return results_.contains(relative); });
-        const auto found = results_.find(relative);
-        FolderResult result = std::move(found->second);
-        results_.erase(found);
-        --waitingToBeTaken_;
-        return result;
+        for (;;) {
+            if (const auto found = results_.find(relative); found != results_.end()) {
+                FolderResult result = std::move(found->second);
+                results_.erase(found);
+                --waitingToBeTaken_;
+                return result;
+            }
+            if (!jobs_.empty()) {
+                examineNext(lock, walkWork_);
+                continue;
+            }
+            awaited_ = relative;
+            storedSinceAwaited_ = 0;
+            awaitedStored_ = false;
+            resultAdded_.wait(lock, [&] { return results_.contains(relative); });
+        }
     }
 
     FolderResult examineUnlessCancelled(const FolderJob& job, std::string& bytes) {
@@ -413,75 +424,86 @@ private:
         return result;
     }
 
-    void examineFolders() {
-        std::string bytes; // one buffer per reader, reused for every kit file
+    // What one examining thread keeps between folders.
+    struct Examiner {
+        std::string bytes; // reused for every kit file
         // The folder taken and those examined with it, in the order examined; never grown
         // past its first size, so that the first stays where it is.
         std::vector<std::pair<FolderJob, FolderResult>> examined;
-        examined.reserve(kExaminedAtOnce + 1);
+        Examiner() { examined.reserve(kExaminedAtOnce + 1); }
+    };
+
+    void examineFolders() {
+        Examiner own;
+        std::unique_lock lock(mutex_);
         for (;;) {
-            {
-                std::unique_lock lock(mutex_);
-                jobAdded_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-                if (stopping_) {
-                    return;
-                }
-                examined.emplace_back(std::move(jobs_.front()), FolderResult{});
-                jobs_.pop_front();
+            jobAdded_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) {
+                return;
             }
-            examined.front().second = examineUnlessCancelled(examined.front().first, bytes);
-            // A folder of a few sub-folders (a team's kits) has them examined here at once, in
-            // the folder open at hand, and all stored in one go: the readers and the walk
-            // meet once for them, not once for each.
-            {
-                const auto& [job, result] = examined.front();
-                const std::size_t count = result.subfolders.size();
-                if (count > 0 && count <= kExaminedAtOnce && !cancelled() &&
-                    waitingToBeTaken_.load(std::memory_order_relaxed) + count <= kAhead) {
-                    for (const std::string& name : result.subfolders) {
-                        FolderJob child = jobIn(job, result.folder, name);
-                        FolderResult found = examineUnlessCancelled(child, bytes);
-                        examined.emplace_back(std::move(child), std::move(found));
-                    }
-                    examined.front().second.subfoldersHandedOut = true;
-                }
-            }
-            bool awaited = false;
-            bool handedOut = false;
-            {
-                const std::lock_guard lock(mutex_);
-                // Counted as handed out, by this reader, once stored.
-                waitingToBeTaken_ += examined.size() - 1;
-                for (auto& [job, result] : examined) {
-                    const std::size_t count = result.subfolders.size();
-                    if (count > 0 && !result.subfoldersHandedOut && !cancelled() &&
-                        waitingToBeTaken_ + count <= kAhead) {
-                        for (const std::string& name : result.subfolders) {
-                            jobs_.push_back(jobIn(job, result.folder, name));
-                        }
-                        waitingToBeTaken_ += count;
-                        result.subfoldersHandedOut = handedOut = true;
-                    }
-                    // The walk waits for one result; woken only once a few more are there, or
-                    // the readers run out of folders, it takes them in one go.
-                    ++storedSinceAwaited_;
-                    awaitedStored_ = awaitedStored_ || job.relative == awaited_;
-                    // Open folders stay few: only those whose sub-folders wait in the queue.
-                    result.folder.reset();
-                    results_.emplace(std::move(job.relative), std::move(result));
-                }
-                awaited = awaitedStored_ && (storedSinceAwaited_ >= kWakeBatch || jobs_.empty());
-            }
-            if (handedOut) {
-                jobAdded_.notify_all();
-            }
-            // Only the result the walk waits for wakes it.
-            if (awaited) {
-                resultAdded_.notify_one();
-            }
-            // Closes the folder the sub-folders were opened in.
-            examined.clear();
+            examineNext(lock, own);
         }
+    }
+
+    // Takes the first folder waiting, examines it and stores what it found. Called and
+    // returning with lock held and, on the call, a folder waiting.
+    void examineNext(std::unique_lock<std::mutex>& lock, Examiner& own) {
+        std::vector<std::pair<FolderJob, FolderResult>>& examined = own.examined;
+        examined.emplace_back(std::move(jobs_.front()), FolderResult{});
+        jobs_.pop_front();
+        lock.unlock();
+        examined.front().second = examineUnlessCancelled(examined.front().first, own.bytes);
+        // A folder of a few sub-folders (a team's kits) has them examined here at once, in
+        // the folder open at hand, and all stored in one go: the readers and the walk meet
+        // once for them, not once for each.
+        {
+            const auto& [job, result] = examined.front();
+            const std::size_t count = result.subfolders.size();
+            if (count > 0 && count <= kExaminedAtOnce && !cancelled() &&
+                waitingToBeTaken_.load(std::memory_order_relaxed) + count <= kAhead) {
+                for (const std::string& name : result.subfolders) {
+                    FolderJob child = jobIn(job, result.folder, name);
+                    FolderResult found = examineUnlessCancelled(child, own.bytes);
+                    examined.emplace_back(std::move(child), std::move(found));
+                }
+                examined.front().second.subfoldersHandedOut = true;
+            }
+        }
+        bool awaited = false;
+        bool handedOut = false;
+        lock.lock();
+        // Counted as handed out, by this thread, once stored.
+        waitingToBeTaken_ += examined.size() - 1;
+        for (auto& [job, result] : examined) {
+            const std::size_t count = result.subfolders.size();
+            if (count > 0 && !result.subfoldersHandedOut && !cancelled() &&
+                waitingToBeTaken_ + count <= kAhead) {
+                for (const std::string& name : result.subfolders) {
+                    jobs_.push_back(jobIn(job, result.folder, name));
+                }
+                waitingToBeTaken_ += count;
+                result.subfoldersHandedOut = handedOut = true;
+            }
+            // The walk waits for one result; woken only once a few more are there, or the
+            // readers run out of folders, it takes them in one go.
+            ++storedSinceAwaited_;
+            awaitedStored_ = awaitedStored_ || job.relative == awaited_;
+            // Open folders stay few: only those whose sub-folders wait in the queue.
+            result.folder.reset();
+            results_.emplace(std::move(job.relative), std::move(result));
+        }
+        awaited = awaitedStored_ && (storedSinceAwaited_ >= kWakeBatch || jobs_.empty());
+        lock.unlock();
+        if (handedOut) {
+            jobAdded_.notify_all();
+        }
+        // Only the result the walk waits for wakes it.
+        if (awaited) {
+            resultAdded_.notify_one();
+        }
+        // Closes the folder the sub-folders were opened in.
+        examined.clear();
+        lock.lock();
     }
 
     const std::function<void(const KitFolderFindings&)>& onKitFolder_;
@@ -490,6 +512,7 @@ private:
     // The data folder with every link resolved, which kit file links must not leave.
     std::filesystem::path root_;
     DataFolderCheckSummary summary_;
+    Examiner walkWork_; // for the folders the walk examines while it waits
 
     std::mutex mutex_;
     std::condition_variable jobAdded_;

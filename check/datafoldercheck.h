@@ -29,8 +29,9 @@ struct KitFolderFindings {
 };
 
 struct DataFolderCheckOptions {
-    // Threads that list folders and read and check kit files; the calling thread only
-    // hands out folders and hands over findings.
+    // Threads that list folders and read and check kit files. The calling thread hands out
+    // folders and hands over findings, and while the folder it waits for is not ready it
+    // lists and checks the folders waiting, as the readers do.
     unsigned readers = 2;
     // A kit file larger than this is a TooLarge finding and is not read.
     std::uint64_t kitFileLimit = std::uint64_t{1} << 20;

@@ -89,7 +89,11 @@ std::string quoted(std::string_view line) {
 }
 
 std::string_view withoutLeadingBlanks(std::string_view line) {
-    return line.substr(std::min(line.find_first_not_of(" \t"), line.size()));
+    std::size_t blanks = 0;
+    while (blanks < line.size() && isBlank(line[blanks])) {
+        ++blanks;
+    }
+    return line.substr(blanks);
 }
 
 // The first letters of the keys. A line whose first letter after its blanks, made lower
@@ -122,16 +126,54 @@ std::string shownText(const KitField& field, const std::optional<std::string>& s
     return *shown;
 }
 
+// The fields by their keys, in a table of chains: a line's key is looked up in its bucket's
+// few keys rather than in all of them.
+constexpr std::size_t kKeyBuckets = 64;
+
+constexpr std::size_t keyBucket(std::string_view key) {
+    return (key.size() * 7 + static_cast<unsigned char>(key.back()) +
+            static_cast<unsigned char>(key[key.size() / 2]) * 3) %
+           kKeyBuckets;
+}
+
+struct KeyChains {
+    // Per bucket its first field, per field the next in its bucket; kKitFieldCount ends one.
+    std::array<std::uint8_t, kKeyBuckets> first;
+    std::array<std::uint8_t, kKitFieldCount> next;
+};
+
+constexpr KeyChains kKeyChains = [] {
+    KeyChains chains{};
+    chains.first.fill(kKitFieldCount);
+    chains.next.fill(kKitFieldCount);
+    for (std::size_t i = kKitFieldCount; i-- > 0;) {
+        const std::size_t bucket = keyBucket(kKitFields[i].key);
+        chains.next[i] = chains.first[bucket];
+        chains.first[bucket] = static_cast<std::uint8_t>(i);
+    }
+    return chains;
+}();
+
+// No key holds a blank, so a line's key can only be the text before its first blank.
+static_assert(std::none_of(kKitFields.begin(), kKitFields.end(), [](const KitField& field) {
+    return field.key.find(' ') != std::string_view::npos;
+}));
+
 // The field whose key, followed by " =", starts text: where the loader finds that key when
 // text starts a field of its reading; kKitFieldCount when none does.
 std::size_t keyAssignedAt(std::string_view text) {
     if (!mayStartKey(text)) {
         return kKitFieldCount;
     }
-    for (std::size_t i = 0; i < kKitFieldCount; ++i) {
-        const std::string_view key = kKitFields[i].key;
-        if (text[0] == key[0] && text.starts_with(key) &&
-            text.substr(key.size()).starts_with(" =")) {
+    const std::size_t blank = text.find(' ');
+    if (blank == std::string_view::npos || blank + 1 >= text.size() || text[blank + 1] != '=') {
+        return kKitFieldCount;
+    }
+    // Not empty: text starts with a key's first letter.
+    const std::string_view key = text.substr(0, blank);
+    for (std::size_t i = kKeyChains.first[keyBucket(key)]; i != kKitFieldCount;
+         i = kKeyChains.next[i]) {
+        if (kKitFields[i].key == key) {
             return i;
         }
     }
@@ -190,15 +232,24 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
         found.push_back({kind, number, std::string(field.key), std::string(line),
                          shownText(field, shown[i]), std::move(detail)});
     };
+    // The next line feed and carriage return at or after the line's start, each looked for
+    // again only once passed, so that a file of one kind of line end is scanned once.
+    const auto nextAt = [kitFile](char c, std::size_t from) {
+        return std::min(kitFile.find(c, from), kitFile.size());
+    };
+    std::size_t lineFeed = nextAt('\n', 0);
+    std::size_t carriageReturn = nextAt('\r', 0);
     std::size_t pos = 0;
     for (std::size_t number = 1; pos < kitFile.size(); ++number) {
-        std::size_t end = pos;
-        bool comma = false;
-        while (end < kitFile.size() && !isLineEnd(kitFile[end])) {
-            comma = comma || kitFile[end] == ',';
-            ++end;
+        if (lineFeed < pos) {
+            lineFeed = nextAt('\n', pos);
         }
+        if (carriageReturn < pos) {
+            carriageReturn = nextAt('\r', pos);
+        }
+        const std::size_t end = std::min(lineFeed, carriageReturn);
         const std::string_view line = kitFile.substr(pos, end - pos);
+        const bool comma = line.find(',') != std::string_view::npos;
         const std::size_t next = end + lineEndLength(kitFile, end);
         pos = next;
         const std::size_t firstNonSpace = std::min(line.find_first_not_of(' '), line.size());

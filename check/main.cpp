@@ -66,33 +66,41 @@ std::string counted(std::size_t count, std::string_view one, std::string_view ma
     return std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
 }
 
-// Where a finding is: the kit file and its line, or the kit folder and the name it is about.
-std::string location(const KitFolderFindings& kit, const Finding& finding) {
+// Appends where a finding is: the kit file and its line, or the kit folder and the name it
+// is about.
+void appendLocation(std::string& out, const KitFolderFindings& kit, const Finding& finding) {
     const bool aboutFile = !finding.key.empty() || finding.line > 0;
-    const std::string name = aboutFile ? std::string("config.txt") : finding.fileText;
-    std::string where = kit.folder;
+    const std::string_view name = aboutFile ? std::string_view("config.txt") : finding.fileText;
+    const std::size_t start = out.size();
+    out += kit.folder;
     if (!name.empty()) {
-        where += where.empty() ? name : "/" + name;
+        if (out.size() > start) {
+            out += '/';
+        }
+        out += name;
     }
     if (finding.line > 0) {
-        where += ':' + std::to_string(finding.line);
+        out += ':';
+        out += std::to_string(finding.line);
     }
-    return where.empty() ? "." : where;
+    if (out.size() == start) {
+        out += '.';
+    }
 }
 
 // File bytes reach a terminal here: control characters would move its cursor or worse.
-std::string printable(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            c = '?';
+void makePrintable(std::string& text, std::size_t from) {
+    for (std::size_t i = from; i < text.size(); ++i) {
+        if (static_cast<unsigned char>(text[i]) < 0x20 || text[i] == 0x7F) {
+            text[i] = '?';
         }
     }
-    return out;
 }
 
 void printFinding(const KitFolderFindings& kit, const Finding& finding, bool csv) {
-    std::string line;
+    // One buffer for every line, as the findings are printed one after another.
+    static std::string line;
+    line.clear();
     if (csv) {
         line = csvField(kit.folder) + ',' + (finding.line > 0 ? std::to_string(finding.line) : "") +
                ',' + csvField(findingLevelName(findingLevel(finding.kind))) + ',' +
@@ -100,12 +108,18 @@ void printFinding(const KitFolderFindings& kit, const Finding& finding, bool csv
                csvField(finding.fileText) + ',' + csvField(finding.shown) + ',' +
                csvField(finding.detail);
     } else {
-        line = printable(location(kit, finding)) + ": " +
-               std::string(findingKindName(finding.kind)) + ": ";
+        appendLocation(line, kit, finding);
+        makePrintable(line, 0);
+        line += ": ";
+        line += findingKindName(finding.kind);
+        line += ": ";
         if (!finding.key.empty()) {
-            line += finding.key + ": ";
+            line += finding.key;
+            line += ": ";
         }
-        line += printable(finding.detail);
+        const std::size_t detail = line.size();
+        line += finding.detail;
+        makePrintable(line, detail);
     }
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stdout);

@@ -186,6 +186,16 @@ TEST(Checker, OnePassFindsWhatTheFullReadingFinds) {
              std::replace(file.begin(), file.end(), '\n', '\r');
              return file;
          }()},
+        {"line feeds alone",
+         [&] {
+             std::string file;
+             std::copy_if(clean.begin(), clean.end(), std::back_inserter(file),
+                          [](char c) { return c != '\r'; });
+             return file;
+         }()},
+        {"line ends mixed", "note\nshirt.model = 3\rcollar = 76\r\n\n\rtight = 1\n" + clean},
+        {"tab before equals", withCollarLine("collar\t= 12")},
+        {"a key's start of another key", withCollarLine("collar.size = 12")},
         {"byte-order mark", "\xEF\xBB\xBF" + clean},
         {"empty", ""},
     };
