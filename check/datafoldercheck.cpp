@@ -5,6 +5,10 @@
 #include "kitconfig/configtext.h"
 #include "kitconfig/utf8.h"
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -140,6 +144,20 @@ std::vector<Finding> kitFileFindings(OpenFolder& folder, const std::string& fold
                       {read.failure().reason}))};
 }
 
+// Readers for options.readers 0. Beyond four, the readers and the walk spend more time
+// handing folders over than they gain; on Linux, only the processors this process may
+// run on count (taskset, a container's set), since more threads than those only take
+// turns on them.
+unsigned readersForThisMachine() {
+    unsigned processors = std::thread::hardware_concurrency();
+#ifdef __linux__
+    if (cpu_set_t allowed; sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        processors = static_cast<unsigned>(CPU_COUNT(&allowed));
+    }
+#endif
+    return std::clamp(processors, 2U, 4U);
+}
+
 // A folder handed to a reader, and what the reader made of it.
 struct FolderJob {
     std::string relative; // also the key of its result
@@ -258,7 +276,8 @@ public:
     DataFolderCheck(const std::function<void(const KitFolderFindings&)>& onKitFolder,
                     const std::atomic<bool>& cancel, const DataFolderCheckOptions& options)
         : onKitFolder_(onKitFolder), cancel_(cancel), options_(options) {
-        for (unsigned i = 0; i < std::max(options.readers, 1U); ++i) {
+        const unsigned readers = options.readers == 0 ? readersForThisMachine() : options.readers;
+        for (unsigned i = 0; i < readers; ++i) {
             readers_.emplace_back([this] { examineFolders(); });
         }
     }

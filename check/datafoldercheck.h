@@ -29,10 +29,11 @@ struct KitFolderFindings {
 };
 
 struct DataFolderCheckOptions {
-    // Threads that list folders and read and check kit files. The calling thread hands out
-    // folders and hands over findings, and while the folder it waits for is not ready it
-    // lists and checks the folders waiting, as the readers do.
-    unsigned readers = 2;
+    // Threads that list folders and read and check kit files; 0 for as many as the
+    // processors this process may run on, two to four (more only wait on each other). The
+    // calling thread hands out folders and hands over findings, and while the folder it
+    // waits for is not ready it lists and checks the folders waiting, as the readers do.
+    unsigned readers = 0;
     // A kit file larger than this is a TooLarge finding and is not read.
     std::uint64_t kitFileLimit = std::uint64_t{1} << 20;
     // Whether notes are delivered among the findings; without, they are only counted (in

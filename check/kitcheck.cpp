@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -126,6 +127,38 @@ std::string shownText(const KitField& field, const std::optional<std::string>& s
     return *shown;
 }
 
+// What the editor shows for a field once a line is read: a few bytes (a list's up to three
+// digits, a colour's six), kept in place rather than in a string made for every line.
+class ShownValue {
+public:
+    static constexpr std::size_t kLongest = 8;
+
+    // text is one of the loader's reads of a field, no longer than its widest.
+    void set(std::string_view text) {
+        size_ = text.size();
+        std::copy_n(text.begin(), size_, bytes_.begin());
+        read_ = true;
+    }
+    [[nodiscard]] std::optional<std::string> text() const {
+        if (!read_) {
+            return std::nullopt;
+        }
+        return std::string(bytes_.data(), size_);
+    }
+
+private:
+    std::array<char, kLongest> bytes_{};
+    std::size_t size_ = 0;
+    bool read_ = false; // whether any line set it
+};
+
+static_assert(std::all_of(kKitFields.begin(), kKitFields.end(), [](const KitField& field) {
+    const std::span<const int> widths = field.readWidths();
+    return std::all_of(widths.begin(), widths.end(), [](int width) {
+        return static_cast<std::size_t>(width) <= ShownValue::kLongest;
+    });
+}));
+
 // The fields by their keys, in a table of chains: a line's key is looked up in its bucket's
 // few keys rather than in all of them.
 constexpr std::size_t kKeyBuckets = 64;
@@ -220,7 +253,7 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
     // Per field, the line it is read from (0: not yet met), what the editor shows, and
     // whether a line sets it in a shape the loader does not read.
     std::array<std::size_t, kKitFieldCount> readLine{};
-    std::array<std::optional<std::string>, kKitFieldCount> shown;
+    std::array<ShownValue, kKitFieldCount> shown{};
     std::array<bool, kKitFieldCount> misshapen{};
     // Findings about lines the loader does not read, whose words and shown text depend on
     // where it reads the field from: (finding, field, how a save treats the line).
@@ -230,7 +263,7 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
                               std::string_view line, std::string detail) {
         const KitField& field = kKitFields[i];
         found.push_back({kind, number, std::string(field.key), std::string(line),
-                         shownText(field, shown[i]), std::move(detail)});
+                         shownText(field, shown[i].text()), std::move(detail)});
     };
     // The next line feed and carriage return at or after the line's start, each looked for
     // again only once passed, so that a file of one kind of line end is scanned once.
@@ -331,9 +364,9 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
         for (const int width : field.readWidths()) {
             const std::string_view read = piece(at, 0, static_cast<std::size_t>(width));
             if (!field.isList()) {
-                shown[i] = std::string(read.substr(0, read.find_first_of("\r\n")));
+                shown[i].set(read.substr(0, read.find_first_of("\r\n")));
             } else if (listEditorTakes(field, read)) {
-                shown[i] = std::string(read);
+                shown[i].set(read);
             }
         }
         std::string_view value = rest;
@@ -347,7 +380,7 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
         report.line = number;
         report.lineText = line;
         report.fileValue = std::string(value);
-        report.shown = shown[i];
+        report.shown = shown[i].text();
         report.wellFormed = true;
         report.outcome = !report.shown                      ? FieldOutcome::NotFound
                          : report.shown == report.fileValue ? FieldOutcome::ReadWhole
@@ -381,7 +414,7 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
                  : withArguments(words("vestora::KitCheck", ": the editor reads line %1"),
                                  {std::to_string(readLine[i])})) +
             save;
-        finding.shown = shownText(field, shown[i]);
+        finding.shown = shownText(field, shown[i].text());
     }
     for (std::size_t i = 0; i < kKitFieldCount; ++i) {
         if (readLine[i] == 0 && !misshapen[i]) {

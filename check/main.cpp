@@ -90,10 +90,12 @@ void appendLocation(std::string& out, const KitFolderFindings& kit, const Findin
 
 // File bytes reach a terminal here: control characters would move its cursor or worse.
 void makePrintable(std::string& text, std::size_t from) {
-    for (std::size_t i = from; i < text.size(); ++i) {
-        if (static_cast<unsigned char>(text[i]) < 0x20 || text[i] == 0x7F) {
-            text[i] = '?';
-        }
+    // Every byte written, a branch-free loop the compiler vectorises.
+    char* const bytes = text.data();
+    const std::size_t end = text.size();
+    for (std::size_t i = from; i < end; ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        bytes[i] = c < 0x20 || c == 0x7F ? '?' : bytes[i];
     }
 }
 
