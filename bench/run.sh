@@ -4,7 +4,8 @@
 #                                data folders, about 1.3 GB in build-bench/data)
 #   bench/run.sh kitfile|window|check|apply|startup|stall    one of them
 # "check" also sets vestora-check beside ripgrep (rg, Debian package ripgrep) reading the same
-# kit files, taking turns; ROUNDS sets the rounds (default 5).
+# kit files, taking turns on two processors; ROUNDS sets the rounds (default 11), CORES the
+# processors (CORES=all for every one).
 # Start-up runs on a virtual X display when xvfb-run is there, else on Qt's offscreen one.
 # RUNS sets the start-up runs per program (default 21); VESTORA_BENCH_DATA the data folders'
 # place.
@@ -46,9 +47,19 @@ if [ "$what" = all ] || [ "$what" = check ]; then
     if command -v rg >/dev/null; then
         data=$(data_folder 10000)
         # vestora-check lists every folder and reads and checks every config.txt; rg lists
-        # every folder and counts the lines holding "=" in every config.txt.
-        "$build/bench/versus_timer" "${ROUNDS:-5}" vestora-check "$build/check/vestora-check" \
-            "$data" -- ripgrep rg --no-ignore -c -g config.txt = "$data"
+        # every folder and counts the lines holding "=" in every config.txt. The aim is set
+        # for two cores, so both run on the first two where the machine has more (CORES sets
+        # others, as taskset -c takes them; CORES=all lets them run on every one).
+        cores=${CORES:-0,1}
+        pin=""
+        if [ "$cores" != all ] && command -v taskset >/dev/null && [ "$(nproc)" -gt 2 ]; then
+            pin="taskset -c $cores"
+            echo "(on processors $cores)"
+        fi
+        # shellcheck disable=SC2086
+        $pin "$build/bench/versus_timer" "${ROUNDS:-11}" vestora-check \
+            "$build/check/vestora-check" "$data" -- ripgrep rg --no-ignore -c -g config.txt = \
+            "$data"
         echo "== vestora-check over 1,000 and 10,000 kit folders: peak memory stays flat"
         "$build/bench/versus_timer" 3 "vestora-check, 1,000 kit folders" \
             "$build/check/vestora-check" "$(data_folder 1000)" -- \

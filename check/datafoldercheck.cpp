@@ -77,6 +77,12 @@ bool isInside(const std::filesystem::path& path, const std::filesystem::path& fo
            folder.end();
 }
 
+// The path of the folder at relative in the data folder at dataFolder; made only where a
+// folder is opened by its path or a link in it is followed, which few are.
+std::string pathOf(const std::string& dataFolder, const std::string& relative) {
+    return relative.empty() ? dataFolder : dataFolder + '/' + relative;
+}
+
 // The finding for a config.txt link in the folder at folderPath that leads out of the data
 // folder root (canonical), whose file is then never opened; nothing when it stays inside.
 std::optional<Finding> linkLeadingOutside(const std::string& folderPath,
@@ -96,15 +102,16 @@ std::optional<Finding> linkLeadingOutside(const std::string& folderPath,
                       {folderPathText(target)}));
 }
 
-// The findings of the kit file config.txt of type type in folder, the folder at folderPath in
-// the data folder root (canonical).
-std::vector<Finding> kitFileFindings(OpenFolder& folder, const std::string& folderPath,
-                                     const std::filesystem::path& root, EntryType type,
-                                     const DataFolderCheckOptions& options, std::string& bytes,
-                                     std::size_t& notesLeftOut) {
+// The findings of the kit file config.txt of type type in folder, the folder at relative in
+// the data folder at dataFolder, root once canonical.
+std::vector<Finding> kitFileFindings(OpenFolder& folder, const std::string& dataFolder,
+                                     const std::string& relative, const std::filesystem::path& root,
+                                     EntryType type, const DataFolderCheckOptions& options,
+                                     std::string& bytes, std::size_t& notesLeftOut) {
     const std::string name(kKitFile);
     if (type == EntryType::Link) {
-        if (std::optional<Finding> outside = linkLeadingOutside(folderPath, root)) {
+        if (std::optional<Finding> outside =
+                linkLeadingOutside(pathOf(dataFolder, relative), root)) {
             return {std::move(*outside)};
         }
         const Result<EntryType> behind = folder.typeBehindLink(name);
@@ -160,8 +167,7 @@ unsigned readersForThisMachine() {
 
 // A folder handed to a reader, and what the reader made of it.
 struct FolderJob {
-    std::string relative; // also the key of its result
-    std::string path;
+    std::string relative;    // also the key of its result
     bool followLink = false; // only for the data folder itself
     // The open folder that holds it, when the reader that listed that folder handed it out:
     // opened by name in it, the system does not walk the whole path again.
@@ -169,11 +175,10 @@ struct FolderJob {
     std::string name;
 };
 
-// The folder at path.
-FolderJob jobAt(std::string relative, std::string path, bool followLink = false) {
+// The folder at relative, opened by its path.
+FolderJob jobAt(std::string relative, bool followLink = false) {
     FolderJob job;
     job.relative = std::move(relative);
-    job.path = std::move(path);
     job.followLink = followLink;
     return job;
 }
@@ -185,7 +190,7 @@ std::string joined(const std::string& parent, const std::string& name) {
 // The sub-folder name of the folder of job, which is open as folder.
 FolderJob jobIn(const FolderJob& job, const std::shared_ptr<OpenFolder>& folder,
                 const std::string& name) {
-    FolderJob child = jobAt(joined(job.relative, name), job.path + '/' + name);
+    FolderJob child = jobAt(joined(job.relative, name));
     child.parent = folder;
     child.name = name;
     return child;
@@ -203,13 +208,15 @@ struct FolderResult {
     bool subfoldersHandedOut = false; // the reader handed them to the readers
 };
 
-// Lists one folder of the data folder root (canonical) and, when it holds a kit file, reads
-// and checks it.
-FolderResult examine(const FolderJob& job, const std::filesystem::path& root,
-                     const DataFolderCheckOptions& options, std::string& bytes) {
+// Lists one folder of the data folder at dataFolder, root once canonical, and, when it
+// holds a kit file, reads and checks it.
+FolderResult examine(const FolderJob& job, const std::string& dataFolder,
+                     const std::filesystem::path& root, const DataFolderCheckOptions& options,
+                     std::string& bytes) {
     FolderResult result;
-    result.folder = job.parent ? std::make_shared<OpenFolder>(*job.parent, job.name)
-                               : std::make_shared<OpenFolder>(job.path, job.followLink);
+    result.folder =
+        job.parent ? std::make_shared<OpenFolder>(*job.parent, job.name)
+                   : std::make_shared<OpenFolder>(pathOf(dataFolder, job.relative), job.followLink);
     OpenFolder& folder = *result.folder;
     if (!folder.error().empty()) {
         result.error = folder.error();
@@ -236,8 +243,8 @@ FolderResult examine(const FolderJob& job, const std::filesystem::path& root,
                                     "instead"),
                               {*twin})));
         }
-        std::vector<Finding> ofKitFile =
-            kitFileFindings(folder, job.path, root, *kitEntry, options, bytes, result.notesLeftOut);
+        std::vector<Finding> ofKitFile = kitFileFindings(
+            folder, dataFolder, job.relative, root, *kitEntry, options, bytes, result.notesLeftOut);
         result.findings.insert(result.findings.end(), std::make_move_iterator(ofKitFile.begin()),
                                std::make_move_iterator(ofKitFile.end()));
     } else {
@@ -300,7 +307,8 @@ public:
         // Set before the first folder is handed out; the readers only read it. A data folder
         // that cannot be resolved is not listed either, and says why.
         root_ = std::filesystem::canonical(dataFolder, error);
-        issue(jobAt({}, path, true));
+        dataFolder_ = path;
+        issue(jobAt({}, true));
         FolderResult root = take({});
         if (!root.error.empty()) {
             summary_.error = path + ": " + root.error;
@@ -309,7 +317,7 @@ public:
         if (root.holdsKitFile) {
             deliver({{}, std::move(root.findings), root.notesLeftOut});
         }
-        walk(root, {}, path);
+        walk(root, {});
         summary_.cancelled = cancelled();
         return summary_;
     }
@@ -317,12 +325,12 @@ public:
 private:
     [[nodiscard]] bool cancelled() const { return cancel_.load(std::memory_order_relaxed); }
 
-    void walk(const FolderResult& parent, const std::string& relative, const std::string& path) {
+    void walk(const FolderResult& parent, const std::string& relative) {
         const std::vector<std::string>& names = parent.subfolders;
         std::size_t handedOut = parent.subfoldersHandedOut ? names.size() : 0;
         const auto handOutUpTo = [&](std::size_t end) {
             for (; handedOut < std::min(end, names.size()); ++handedOut) {
-                issue(jobAt(joined(relative, names[handedOut]), path + '/' + names[handedOut]));
+                issue(jobAt(joined(relative, names[handedOut])));
             }
         };
         handOutUpTo(kLookAhead);
@@ -356,7 +364,7 @@ private:
                     waiting.push_back(childRelative);
                 }
             }
-            walk(child, childRelative, path + '/' + names[i]);
+            walk(child, childRelative);
         }
     }
 
@@ -435,7 +443,7 @@ private:
         FolderResult result;
         if (!cancelled()) {
             try {
-                result = examine(job, root_, options_, bytes);
+                result = examine(job, dataFolder_, root_, options_, bytes);
             } catch (const std::exception& error) {
                 result.error = error.what();
             }
@@ -528,7 +536,9 @@ private:
     const std::function<void(const KitFolderFindings&)>& onKitFolder_;
     const std::atomic<bool>& cancel_;
     const DataFolderCheckOptions options_;
-    // The data folder with every link resolved, which kit file links must not leave.
+    // The data folder as given, and with every link resolved, which kit file links must not
+    // leave; set before the first folder is handed out, and only read by the readers.
+    std::string dataFolder_;
     std::filesystem::path root_;
     DataFolderCheckSummary summary_;
     Examiner walkWork_; // for the folders the walk examines while it waits

@@ -187,6 +187,10 @@ constexpr KeyChains kKeyChains = [] {
     return chains;
 }();
 
+static_assert(std::none_of(kKitFields.begin(), kKitFields.end(), [](const KitField& field) {
+    return field.key.find(',') != std::string_view::npos;
+}));
+
 // No key holds a blank, so a line's key can only be the text before its first blank.
 static_assert(std::none_of(kKitFields.begin(), kKitFields.end(), [](const KitField& field) {
     return field.key.find(' ') != std::string_view::npos;
@@ -282,14 +286,20 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
         }
         const std::size_t end = std::min(lineFeed, carriageReturn);
         const std::string_view line = kitFile.substr(pos, end - pos);
-        const bool comma = line.find(',') != std::string_view::npos;
         const std::size_t next = end + lineEndLength(kitFile, end);
         pos = next;
-        const std::size_t firstNonSpace = std::min(line.find_first_not_of(' '), line.size());
-        if (firstNonSpace < line.size() && line[firstNonSpace] == '"') {
+        // A quote after spaces alone starts a quoted field; tabs too are blanks before a key.
+        std::size_t start = 0;
+        while (start < line.size() && line[start] == ' ') {
+            ++start;
+        }
+        if (start < line.size() && line[start] == '"') {
             return false;
         }
-        const std::string_view text = withoutLeadingBlanks(line);
+        while (start < line.size() && isBlank(line[start])) {
+            ++start;
+        }
+        const std::string_view text = line.substr(start);
         if (text.empty()) {
             continue;
         }
@@ -305,7 +315,7 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
                 meant =
                     exactly.value_or(settingLineFieldIgnoringCase(line).value_or(kKitFieldCount));
             }
-            if (comma && fieldAfterCommaMatters(line)) {
+            if (fieldAfterCommaMatters(line)) {
                 return false;
             }
             if (meant != kKitFieldCount) {
@@ -333,13 +343,17 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
         }
         const KitField& field = kKitFields[i];
         const std::string_view afterKey = text.substr(field.key.size());
-        if (!afterKey.starts_with(" = ") || afterKey.size() == 3 || isBlank(afterKey[3]) ||
-            (comma && fieldAfterCommaMatters(line))) {
+        if (!afterKey.starts_with(" = ") || afterKey.size() == 3 || isBlank(afterKey[3])) {
             return false;
         }
-        // The value as the line gives it, and as the loader's field holds it: up to a comma.
+        // The value as the line gives it, and as the loader's field holds it: up to a comma,
+        // which can only be in the value, as no key holds one.
         const std::string_view rest = afterKey.substr(3);
-        const std::string_view raw = rest.substr(0, rest.find(','));
+        const std::size_t comma = rest.find(',');
+        if (comma != std::string_view::npos && fieldAfterCommaMatters(line)) {
+            return false;
+        }
+        const std::string_view raw = rest.substr(0, comma);
         if (raw.size() + 2 > buffer.size()) {
             return false;
         }
