@@ -151,10 +151,10 @@ std::vector<Finding> kitFileFindings(OpenFolder& folder, const std::string& data
                       {read.failure().reason}))};
 }
 
-// Readers for options.readers 0. Beyond four, the readers and the walk spend more time
-// handing folders over than they gain; on Linux, only the processors this process may
-// run on count (taskset, a container's set), since more threads than those only take
-// turns on them.
+// Readers for options.readers 0: one a processor beside the walk's, which examines folders
+// too. Beyond four, the readers and the walk spend more time handing folders over than they
+// gain; on Linux, only the processors this process may run on count (taskset, a container's
+// set), since more threads than those only take turns on them.
 unsigned readersForThisMachine() {
     unsigned processors = std::thread::hardware_concurrency();
 #ifdef __linux__
@@ -162,7 +162,7 @@ unsigned readersForThisMachine() {
         processors = static_cast<unsigned>(CPU_COUNT(&allowed));
     }
 #endif
-    return std::clamp(processors, 2U, 4U);
+    return std::clamp(processors, 2U, 5U) - 1;
 }
 
 // A folder handed to a reader, and what the reader made of it.

@@ -29,8 +29,8 @@ struct KitFolderFindings {
 };
 
 struct DataFolderCheckOptions {
-    // Threads that list folders and read and check kit files; 0 for as many as the
-    // processors this process may run on, two to four (more only wait on each other). The
+    // Threads that list folders and read and check kit files; 0 for one fewer than the
+    // processors this process may run on, one to four (more only wait on each other). The
     // calling thread hands out folders and hands over findings, and while the folder it
     // waits for is not ready it lists and checks the folders waiting, as the readers do.
     unsigned readers = 0;
