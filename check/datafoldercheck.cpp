@@ -205,7 +205,9 @@ struct FolderResult {
     std::vector<Finding> findings;       // of the kit file, when it holds one
     std::size_t notesLeftOut = 0;
     std::string error;                // why the folder could not be listed
-    bool subfoldersHandedOut = false; // the reader handed them to the readers
+    bool subfoldersHandedOut = false; // the reader handed them to the readers, or examined them
+    // The sub-folders' results, in their order, when the reader examined them with it.
+    std::vector<FolderResult> examinedWithIt;
 };
 
 // Lists one folder of the data folder at dataFolder, root once canonical, and, when it
@@ -325,7 +327,7 @@ public:
 private:
     [[nodiscard]] bool cancelled() const { return cancel_.load(std::memory_order_relaxed); }
 
-    void walk(const FolderResult& parent, const std::string& relative) {
+    void walk(FolderResult& parent, const std::string& relative) {
         const std::vector<std::string>& names = parent.subfolders;
         std::size_t handedOut = parent.subfoldersHandedOut ? names.size() : 0;
         const auto handOutUpTo = [&](std::size_t end) {
@@ -342,7 +344,8 @@ private:
                 return;
             }
             const std::string childRelative = joined(relative, names[i]);
-            FolderResult child = take(childRelative);
+            FolderResult child =
+                parent.examinedWithIt.empty() ? take(childRelative) : takeExaminedWith(parent, i);
             handOutUpTo(i + 1 + kLookAhead);
             if (!child.error.empty()) {
                 deliver({childRelative,
@@ -414,6 +417,12 @@ private:
             ++waitingToBeTaken_;
         }
         jobAdded_.notify_one();
+    }
+
+    // The result of the index-th sub-folder of parent, examined with it.
+    FolderResult takeExaminedWith(FolderResult& parent, std::size_t index) {
+        --waitingToBeTaken_;
+        return std::move(parent.examinedWithIt[index]);
     }
 
     // The result of the folder at relative. While it is not there and folders wait to be
@@ -511,14 +520,20 @@ private:
                 waitingToBeTaken_ += count;
                 result.subfoldersHandedOut = handedOut = true;
             }
-            // The walk waits for one result; woken only once a few more are there, or the
-            // readers run out of folders, it takes them in one go.
-            ++storedSinceAwaited_;
-            awaitedStored_ = awaitedStored_ || job.relative == awaited_;
             // Open folders stay few: only those whose sub-folders wait in the queue.
             result.folder.reset();
-            results_.emplace(std::move(job.relative), std::move(result));
         }
+        // The sub-folders examined with the folder taken go with its result: the walk takes
+        // them from there, without looking each up.
+        auto& [job, result] = examined.front();
+        for (std::size_t i = 1; i < examined.size(); ++i) {
+            result.examinedWithIt.push_back(std::move(examined[i].second));
+        }
+        // The walk waits for one result; woken only once a few more are there, or the
+        // readers run out of folders, it takes them in one go.
+        ++storedSinceAwaited_;
+        awaitedStored_ = awaitedStored_ || job.relative == awaited_;
+        results_.emplace(std::move(job.relative), std::move(result));
         awaited = awaitedStored_ && (storedSinceAwaited_ >= kWakeBatch || jobs_.empty());
         lock.unlock();
         if (handedOut) {
@@ -548,8 +563,9 @@ private:
     std::condition_variable resultAdded_;
     std::deque<FolderJob> jobs_;
     std::unordered_map<std::string, FolderResult> results_;
-    // Handed out, by anyone, and not yet taken; changed under the lock, read without it
-    // where a folder or two more do not matter.
+    // Handed out, by anyone, and not yet taken; changed under the lock but for the taking
+    // of folders examined with another, read without it where a folder or two more do not
+    // matter.
     std::atomic<std::size_t> waitingToBeTaken_ = 0;
     std::string awaited_;
     std::size_t storedSinceAwaited_ = 0;
