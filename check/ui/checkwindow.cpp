@@ -2,6 +2,7 @@
 
 #include "check/ui/checkrun.h"
 #include "check/ui/findingsmodel.h"
+#include "kitconfig/fieldtable.h"
 #include "shell/files/atomicwrite.h"
 #include "shell/widgets/accessiblerole.h"
 #include "shell/widgets/centreonscreen.h"
@@ -188,7 +189,14 @@ CheckWindow::CheckWindow(ErrorReporter report, QWidget* parent, FileChooser choo
         kindWidth = std::max(kindWidth, table_->fontMetrics().horizontalAdvance(
                                             findingKindTitle(static_cast<FindingKind>(kind))));
     }
-    const int widths[] = {kFolderColumnMinimum, 45, 65, kindWidth + kCellPadding, 120, 170, 150};
+    // The key column fits the longest key ("back.number.style").
+    int keyWidth = 0;
+    for (const KitField& field : kKitFields) {
+        keyWidth = std::max(keyWidth, table_->fontMetrics().horizontalAdvance(QString::fromLatin1(
+                                          field.key.data(), static_cast<int>(field.key.size()))));
+    }
+    const int widths[] = {kFolderColumnMinimum,    45,  65, kindWidth + kCellPadding,
+                          keyWidth + kCellPadding, 170, 150};
     // No column narrower than its header, nor the level's than its titles: a translation's
     // words may be longer than the English ones.
     const auto textWidth = [this](const QString& text) {
