@@ -103,8 +103,9 @@ def scroll_panel(editor, notches):
     xdo("click", "--repeat", 40, "--delay", 20, 4)
     if notches:
         xdo("click", "--repeat", notches, "--delay", 20, 5)
-    time.sleep(0.3)
     editor.at(*REST)
+    # A busy program scrolls late: a click before the panel is still would miss its list.
+    editor.settled(*PANEL)
 
 
 def shown_text(editor, x, y, w, h):
