@@ -505,7 +505,6 @@ private:
                 examined.front().second.subfoldersHandedOut = true;
             }
         }
-        bool awaited = false;
         bool handedOut = false;
         lock.lock();
         // Counted as handed out, by this thread, once stored.
@@ -534,7 +533,7 @@ private:
         ++storedSinceAwaited_;
         awaitedStored_ = awaitedStored_ || job.relative == awaited_;
         results_.emplace(std::move(job.relative), std::move(result));
-        awaited = awaitedStored_ && (storedSinceAwaited_ >= kWakeBatch || jobs_.empty());
+        const bool awaited = awaitedStored_ && (storedSinceAwaited_ >= kWakeBatch || jobs_.empty());
         lock.unlock();
         if (handedOut) {
             jobAdded_.notify_all();

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -187,13 +188,10 @@ constexpr KeyChains kKeyChains = [] {
     return chains;
 }();
 
+// No key holds a blank or a comma: a line's key can only be the text before its first blank,
+// and a comma on a setting line is in its value.
 static_assert(std::none_of(kKitFields.begin(), kKitFields.end(), [](const KitField& field) {
-    return field.key.find(',') != std::string_view::npos;
-}));
-
-// No key holds a blank, so a line's key can only be the text before its first blank.
-static_assert(std::none_of(kKitFields.begin(), kKitFields.end(), [](const KitField& field) {
-    return field.key.find(' ') != std::string_view::npos;
+    return field.key.find_first_of(" ,") != std::string_view::npos;
 }));
 
 // The field whose key, followed by " =", starts text: where the loader finds that key when
@@ -215,6 +213,46 @@ std::size_t keyAssignedAt(std::string_view text) {
         }
     }
     return kKitFieldCount;
+}
+
+// What the note of a line that sets field in a shape the loader passes by says, the line
+// number and text given: what the line seems to say, and where the editor reads the field
+// from instead (readLine, 0 when from no line).
+std::string notReadNote(const KitField& field, std::size_t number, std::string_view line,
+                        std::size_t readLine) {
+    return misshapenLineNote(field, number, line,
+                             settingValue(withoutLeadingBlanks(line), field.key)) +
+           (readLine == 0 ? keptNote()
+                          : withArguments(words("vestora::KitCheck", ": the editor reads line %1"),
+                                          {std::to_string(readLine)}));
+}
+
+// The finding about the value of field's well-formed setting line, value as the line gives
+// it and read as the loader made of it, when the editor does not show it as given: a value
+// beyond the list, or no colour text.
+std::optional<std::pair<FindingKind, std::string>>
+valueFinding(const KitField& field, const FieldReport& read, std::string_view value) {
+    if (field.isList()) {
+        if (listEntryIndex(field, value)) {
+            return std::nullopt;
+        }
+        const std::string note = fieldNote(field, read);
+        return std::pair{FindingKind::ValueNotInList,
+                         note.empty() ? words("vestora::KitCheck", "config.txt gives no value: "
+                                                                   "the list shows no selection")
+                                      : note};
+    }
+    if (isColourText(value)) {
+        return std::nullopt;
+    }
+    std::string detail = withArguments(
+        words("vestora::KitCheck", "config.txt says %1; colour text is six hexadecimal digits"),
+        {value.substr(0, 80)});
+    if (read.shown != read.fileValue) {
+        detail += withArguments(words("vestora::KitCheck", "; the box shows %1"),
+                                {read.shown.value_or("")});
+    }
+    return std::pair{FindingKind::BadColourText, std::move(detail)};
 }
 
 // Whether a comma in line starts a field of the loader's reading in which it finds a key, or a
@@ -296,10 +334,7 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
         if (start < line.size() && line[start] == '"') {
             return false;
         }
-        while (start < line.size() && isBlank(line[start])) {
-            ++start;
-        }
-        const std::string_view text = line.substr(start);
+        const std::string_view text = withoutLeadingBlanks(line.substr(start));
         if (text.empty()) {
             continue;
         }
@@ -390,6 +425,7 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
         if (field.isList() ? listEntryIndex(field, value).has_value() : isColourText(value)) {
             continue;
         }
+        // Made only for the few values the editor does not show as given.
         FieldReport report;
         report.line = number;
         report.lineText = line;
@@ -399,35 +435,13 @@ bool checkPlainKitFile(std::string_view kitFile, std::size_t* notes,
         report.outcome = !report.shown                      ? FieldOutcome::NotFound
                          : report.shown == report.fileValue ? FieldOutcome::ReadWhole
                                                             : FieldOutcome::ReadInPart;
-        if (field.isList()) {
-            const std::string note = fieldNote(field, report);
-            addAbout(FindingKind::ValueNotInList, number, i, line,
-                     note.empty() ? words("vestora::KitCheck",
-                                          "config.txt gives no value: the list shows no selection")
-                                  : note);
-        } else {
-            std::string detail =
-                withArguments(words("vestora::KitCheck",
-                                    "config.txt says %1; colour text is six hexadecimal digits"),
-                              {value.substr(0, 80)});
-            if (report.shown != report.fileValue) {
-                detail += withArguments(words("vestora::KitCheck", "; the box shows %1"),
-                                        {report.shown.value_or("")});
-            }
-            addAbout(FindingKind::BadColourText, number, i, line, std::move(detail));
-        }
+        auto [kind, detail] = *valueFinding(field, report, value);
+        addAbout(kind, number, i, line, std::move(detail));
     }
     for (const auto& [at, i, save] : unread) {
         const KitField& field = kKitFields[i];
         Finding& finding = found[at];
-        finding.detail =
-            misshapenLineNote(field, finding.line, finding.fileText,
-                              settingValue(withoutLeadingBlanks(finding.fileText), field.key)) +
-            (readLine[i] == 0
-                 ? keptNote()
-                 : withArguments(words("vestora::KitCheck", ": the editor reads line %1"),
-                                 {std::to_string(readLine[i])})) +
-            save;
+        finding.detail = notReadNote(field, finding.line, finding.fileText, readLine[i]) + save;
         finding.shown = shownText(field, shown[i].text());
     }
     for (std::size_t i = 0; i < kKitFieldCount; ++i) {
@@ -551,37 +565,14 @@ private:
             addAbout(FindingKind::MalformedLine, number, i, line, readFromMisshapen(i));
             return;
         }
-        const std::string value = read.fileValue.value_or("");
-        if (field.isList() && !listEntryIndex(field, value)) {
-            const std::string note = fieldNote(field, read);
-            addAbout(FindingKind::ValueNotInList, number, i, line,
-                     note.empty() ? words("vestora::KitCheck",
-                                          "config.txt gives no value: the list shows no selection")
-                                  : note);
-        } else if (!field.isList() && !isColourText(value)) {
-            std::string detail =
-                withArguments(words("vestora::KitCheck",
-                                    "config.txt says %1; colour text is six hexadecimal digits"),
-                              {std::string_view(value).substr(0, 80)});
-            if (read.shown != read.fileValue) {
-                detail += withArguments(words("vestora::KitCheck", "; the box shows %1"),
-                                        {read.shown.value_or("")});
-            }
-            addAbout(FindingKind::BadColourText, number, i, line, detail);
+        if (auto found = valueFinding(field, read, read.fileValue.value_or(""))) {
+            addAbout(found->first, number, i, line, std::move(found->second));
         }
     }
 
     // A line that sets field i in a shape the loader passes by.
     std::string notRead(std::string_view line, std::size_t number, std::size_t i) const {
-        const KitField& field = kKitFields[i];
-        std::string detail = misshapenLineNote(field, number, line,
-                                               settingValue(withoutLeadingBlanks(line), field.key));
-        const std::size_t readLine = report_.fields[i].line;
-        return detail +
-               (readLine == 0
-                    ? keptNote()
-                    : withArguments(words("vestora::KitCheck", ": the editor reads line %1"),
-                                    {std::to_string(readLine)}));
+        return notReadNote(kKitFields[i], number, line, report_.fields[i].line);
     }
 
     // The loader's line for field i, misshapen: the note says what the editor makes of it.
